@@ -1,0 +1,26 @@
+#pragma once
+// Storage behind the texts and reals whose address an export returns: one
+// block per thread, one slot per export, so a result stays valid until the next
+// call of the same export on the same thread and threads never share one.
+#include <cstdint>
+
+namespace resultats {
+
+enum texte { stdeadstr, stdsadstr, stdebstr, stdsbstr, ceadstr, csadstr, cebstr, csbstr, nombre_textes };
+
+struct par_fil {
+  std::uint64_t pead, psad, pstdead;
+  std::uint32_t pstdeas, pceas;
+  char textes[nombre_textes][24];
+};
+
+// The calling thread's block, made on its first use.
+par_fil& du_fil();
+
+// A thread ends: its block goes back to the pool for the next new thread.
+void fin_du_fil();
+
+// The module is unloaded: every block and the TLS index are released.
+void liberer_tout();
+
+}  // namespace resultats

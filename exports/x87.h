@@ -1,0 +1,92 @@
+#pragma once
+// Everything that touches the x87 lives here. Reals are handed to the host in
+// ST(0) by an 80-bit load, which never raises and never quiets a signalling
+// NaN; conversions read the host's rounding mode but never change it.
+#include <bit>
+#include <cstdint>
+#include <type_traits>
+
+#include "reel.h"
+
+namespace x87 {
+
+struct etendu {  // the x87's 80-bit register format, as fldt reads it
+  std::uint64_t mantisse;
+  std::uint16_t signe_exposant;
+};
+
+// The same real in 80-bit form: exact for every double and float, NaN payloads
+// and subnormals included (the wider exponent makes every subnormal normal).
+constexpr etendu etendre(std::uint64_t signe, std::uint32_t exposant, std::uint64_t fraction,
+                         int bits_fraction, int biais) {
+  const std::uint16_t s = static_cast<std::uint16_t>(signe << 15);
+  const int decalage = 63 - bits_fraction;
+  const std::uint32_t tout_un = bits_fraction == 52 ? 0x7FF : 0xFF;
+  if (exposant == tout_un)
+    return {(1ull << 63) | (fraction << decalage), static_cast<std::uint16_t>(s | 0x7FFF)};
+  if (exposant == 0) {
+    if (fraction == 0) return {0, s};
+    const int zeros = std::countl_zero(fraction);
+    // fraction * 2^(1 - biais - bits_fraction), renormalized with its top bit at 63
+    const int e = 16383 + 63 + 1 - biais - bits_fraction - zeros;
+    return {fraction << zeros, static_cast<std::uint16_t>(s | e)};
+  }
+  return {(1ull << 63) | (fraction << decalage),
+          static_cast<std::uint16_t>(s | (static_cast<int>(exposant) - biais + 16383))};
+}
+
+constexpr etendu etendre(noyau::reel r) {
+  return etendre(r.bits >> 63, static_cast<std::uint32_t>(r.bits >> 52) & 0x7FF, r.bits & ((1ull << 52) - 1), 52,
+                 1023);
+}
+
+constexpr etendu etendre(noyau::reel32 r) {
+  return etendre(r.bits >> 31, (r.bits >> 23) & 0xFF, r.bits & ((1u << 23) - 1), 23, 127);
+}
+
+// Leaves the real in ST(0) as the function's result; callers return this value
+// directly so that the compiler adds no store or reload after the load.
+template <class R>
+[[gnu::always_inline]] inline auto en_st0(R r) {
+  using T = std::conditional_t<std::is_same_v<R, noyau::reel>, double, float>;
+  const etendu e = etendre(r);
+  T resultat;
+  asm volatile("fldt %1" : "=t"(resultat) : "m"(e));
+  return resultat;
+}
+
+// The bits of a real argument, read from its stack slot as integers.
+[[gnu::always_inline]] inline noyau::reel bits(const double& d) {
+  noyau::reel r;
+  __builtin_memcpy(&r.bits, &d, sizeof r.bits);
+  return r;
+}
+
+[[gnu::always_inline]] inline noyau::reel32 bits(const float& f) {
+  noyau::reel32 r;
+  __builtin_memcpy(&r.bits, &f, sizeof r.bits);
+  return r;
+}
+
+// Rounding mode of the calling thread: 0 nearest, 1 down, 2 up, 3 toward zero.
+inline unsigned mode_arrondi() {
+  std::uint16_t cw;
+  asm volatile("fnstcw %0" : "=m"(cw));
+  return (cw >> 10) & 3u;
+}
+
+// The channel conversion: the x87's own rounding to a 64-bit integer under the
+// thread's rounding mode, keeping the low 32 bits. A real without a 64-bit
+// value (NaN, infinity, |x| >= 2^63) gives 0, the low half of the integer
+// indefinite; it is caught before the conversion so that a host that unmasked
+// the invalid-operation exception never sees it raised here.
+std::int32_t reelenentier(noyau::reel r);
+
+// Exact widening of a 32-bit real; a NaN keeps its payload.
+noyau::reel elargir(noyau::reel32 r);
+
+// Narrowing to the nearest 32-bit real in the thread's rounding mode, done in
+// integer arithmetic so that overflow and NaNs raise nothing.
+noyau::reel32 retrecir(noyau::reel r);
+
+}  // namespace x87

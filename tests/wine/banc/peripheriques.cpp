@@ -1,0 +1,120 @@
+#include "peripheriques.h"
+
+#include <gtest/gtest.h>
+
+#include "intercept.h"
+
+namespace virtuel {
+
+manette_t manette;
+clavier_t clavier;
+mci_t mci;
+
+std::vector<appel_clavier> clavier_t::frappes() const {
+  std::vector<appel_clavier> r;
+  for (const appel_clavier& a : journal)
+    if (a.genre == appel_clavier::frappe) r.push_back(a);
+  return r;
+}
+
+BYTE code_balayage(UINT vk) {
+  switch (vk) {
+    case VK_CAPITAL: return 0x3A;
+    case VK_NUMLOCK: return 0x45;
+    case VK_SCROLL: return 0x46;
+    default: return 0x7F;
+  }
+}
+
+namespace {
+
+MMRESULT WINAPI faux_joyGetPosEx(UINT id, LPJOYINFOEX info) {
+  ++manette.lectures_ex;
+  manette.dernier_id_ex = id;
+  manette.dernier_dwsize = info->dwSize;
+  manette.dernier_dwflags = info->dwFlags;
+  if (manette.statut != JOYERR_NOERROR) return manette.statut;
+  info->dwXpos = manette.x;
+  info->dwYpos = manette.y;
+  info->dwZpos = manette.z;
+  info->dwRpos = manette.r;
+  info->dwUpos = manette.u;
+  info->dwVpos = manette.v;
+  info->dwPOV = manette.pov;
+  info->dwButtons = manette.boutons;
+  return JOYERR_NOERROR;
+}
+
+MMRESULT WINAPI faux_joyGetPos(UINT id, LPJOYINFO info) {
+  ++manette.lectures;
+  manette.dernier_id = id;
+  if (manette.statut != JOYERR_NOERROR) return manette.statut;
+  info->wXpos = manette.x;
+  info->wYpos = manette.y;
+  info->wZpos = manette.z;
+  info->wButtons = manette.boutons;
+  return JOYERR_NOERROR;
+}
+
+BOOL WINAPI faux_GetKeyboardState(PBYTE table) {
+  clavier.journal.push_back({appel_clavier::lire_table});
+  std::copy(clavier.table.begin(), clavier.table.end(), table);
+  return TRUE;
+}
+
+BOOL WINAPI faux_SetKeyboardState(LPBYTE table) {
+  appel_clavier a{appel_clavier::ecrire_table};
+  std::copy(table, table + 256, a.table.begin());
+  clavier.journal.push_back(a);
+  clavier.table = a.table;
+  return TRUE;
+}
+
+UINT WINAPI faux_MapVirtualKeyA(UINT code, UINT type) {
+  appel_clavier a{appel_clavier::balayage};
+  a.code = code;
+  a.type = type;
+  clavier.journal.push_back(a);
+  return code_balayage(code);
+}
+
+VOID WINAPI faux_keybd_event(BYTE vk, BYTE scan, DWORD drapeaux, ULONG_PTR extra) {
+  appel_clavier a{appel_clavier::frappe};
+  a.vk = vk;
+  a.scan = scan;
+  a.drapeaux = drapeaux;
+  a.extra = extra;
+  clavier.journal.push_back(a);
+  if (clavier.basculer && (drapeaux & KEYEVENTF_KEYUP)) clavier.table[vk] ^= 1;
+}
+
+MCIERROR WINAPI faux_mciSendStringA(LPCSTR commande, LPSTR retour, UINT longueur, HWND fenetre) {
+  mci.journal.push_back({commande ? commande : "(null)", retour, longueur, fenetre});
+  return mci.statut;
+}
+
+}  // namespace
+
+void installer(HMODULE dll) {
+  manette = {};
+  clavier = {};
+  mci = {};
+  struct {
+    const char* dll;
+    const char* nom;
+    void* faux;
+  } const redirections[] = {
+      {"winmm.dll", "joyGetPosEx", reinterpret_cast<void*>(&faux_joyGetPosEx)},
+      {"winmm.dll", "joyGetPos", reinterpret_cast<void*>(&faux_joyGetPos)},
+      {"winmm.dll", "mciSendStringA", reinterpret_cast<void*>(&faux_mciSendStringA)},
+      {"user32.dll", "GetKeyboardState", reinterpret_cast<void*>(&faux_GetKeyboardState)},
+      {"user32.dll", "SetKeyboardState", reinterpret_cast<void*>(&faux_SetKeyboardState)},
+      {"user32.dll", "MapVirtualKeyA", reinterpret_cast<void*>(&faux_MapVirtualKeyA)},
+      {"user32.dll", "keybd_event", reinterpret_cast<void*>(&faux_keybd_event)},
+  };
+  for (const auto& r : redirections)
+    if (intercept::remplacer(dll, r.dll, r.nom, r.faux) == nullptr)
+      ADD_FAILURE() << "the DLL does not import " << r.dll << "!" << r.nom;
+}
+
+}  // namespace virtuel
