@@ -1,0 +1,88 @@
+#include "parse_exact.h"
+
+#include "bignum.h"
+#include "binary64.h"
+
+namespace numtext {
+namespace {
+
+// A binary midpoint has at most 768 significant digits (the one just below
+// 2^-1022 has the most), so the first 800 digits and whether any later digit
+// is nonzero decide every comparison with one.
+constexpr std::int64_t kept_digits = 800;
+
+constexpr std::uint32_t pow10_u32[10] = {1,      10,      100,      1000,      10000,
+                                         100000, 1000000, 10000000, 100000000, 1000000000};
+
+// The value as v * 2^e10 (times 5^-e10 folded into `scale` when e10 < 0).
+struct Exact {
+    Big v;
+    Big scale;
+    int e10;
+    bool sticky;  // nonzero digits beyond the kept ones
+};
+
+void read_digits(const Significand& s, Exact& x) {
+    big_set(x.v, 0);
+    std::int64_t kept = 0;
+    std::uint32_t chunk = 0;
+    int in_chunk = 0;
+    const char* p = s.first;
+    for (; p != s.end && kept < kept_digits; ++p) {
+        if (*p == '.') continue;
+        chunk = chunk * 10 + static_cast<std::uint32_t>(*p - '0');
+        ++kept;
+        if (++in_chunk == 9) {
+            big_mul_small(x.v, pow10_u32[9]);
+            big_add_small(x.v, chunk);
+            chunk = 0;
+            in_chunk = 0;
+        }
+    }
+    if (in_chunk != 0) {
+        big_mul_small(x.v, pow10_u32[in_chunk]);
+        big_add_small(x.v, chunk);
+    }
+    x.sticky = false;
+    for (; p != s.end && !x.sticky; ++p) x.sticky = *p != '0' && *p != '.';
+    x.e10 = static_cast<int>(s.exponent + (s.count - kept));
+}
+
+// Sign of value - (upper midpoint of the binary64 c): (2m + 1) * 2^(e - 1).
+int compare_with_midpoint(const Exact& x, std::uint64_t c) {
+    const Binary b = decode(c);
+    Big mid;
+    big_mul_u64(x.scale, 2 * b.m + 1, mid);
+    const int r = big_compare_shifted(x.v, x.e10 - (b.e - 1), mid);
+    return r == 0 && x.sticky ? 1 : r;
+}
+
+}  // namespace
+
+std::uint64_t exact_binary64(const Significand& s, std::uint64_t c) noexcept {
+    Exact x;
+    read_digits(s, x);
+    big_set(x.scale, 1);
+    if (x.e10 >= 0)
+        big_mul_pow5(x.v, x.e10);
+    else
+        big_mul_pow5(x.scale, -x.e10);
+
+    // Up while the value passes c's upper midpoint (a tie goes to the even
+    // one), then down while it falls short of the midpoint below c.
+    bool moved_up = false;
+    while (c < infinity_bits) {
+        const int r = compare_with_midpoint(x, c);
+        if (r < 0 || (r == 0 && (c & 1) == 0)) break;
+        ++c;
+        moved_up = true;
+    }
+    while (!moved_up && c > 0) {
+        const int r = compare_with_midpoint(x, c - 1);
+        if (r > 0 || (r == 0 && (c & 1) == 0)) break;
+        --c;
+    }
+    return c;
+}
+
+}  // namespace numtext
