@@ -21,6 +21,9 @@ start_wine() {
     wineserver -w
   fi
   (setsid wineserver -p >/dev/null 2>&1 </dev/null &)
+  # Start Wine's own services now, detached: started by the first test they
+  # would inherit the test runner's output and keep it waiting.
+  wine cmd /c exit >/dev/null 2>&1 </dev/null || true
 }
 
 stop_wine() { wineserver -k >/dev/null 2>&1 || true; }
