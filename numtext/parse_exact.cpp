@@ -68,19 +68,11 @@ std::uint64_t exact_binary64(const Significand& s, std::uint64_t c) noexcept {
     else
         big_mul_pow5(x.scale, -x.e10);
 
-    // Up while the value passes c's upper midpoint (a tie goes to the even
-    // one), then down while it falls short of the midpoint below c.
-    bool moved_up = false;
+    // Up while the value passes c's upper midpoint; a tie goes to the even one.
     while (c < infinity_bits) {
         const int r = compare_with_midpoint(x, c);
         if (r < 0 || (r == 0 && (c & 1) == 0)) break;
         ++c;
-        moved_up = true;
-    }
-    while (!moved_up && c > 0) {
-        const int r = compare_with_midpoint(x, c - 1);
-        if (r > 0 || (r == 0 && (c & 1) == 0)) break;
-        --c;
     }
     return c;
 }

@@ -7,6 +7,8 @@
 
 #include "bignum.h"
 #include "decimal_exponent.h"
+#include "format_exact.h"
+#include "parse_exact.h"
 #include "helpers.h"
 #include "oracle.h"
 #include "pow10.h"
@@ -160,6 +162,45 @@ TEST(Internals, DecimalExponentIsExact) {
     for (const std::uint64_t b : probes) {
         if (b == 0) continue;
         ASSERT_EQ(numtext::decimal_exponent(b), oracle::decimal_exponent(b)) << std::hex << b;
+    }
+}
+
+// The exact stages on their own, including inputs the fast stages almost
+// never hand them (most values they settle first).
+TEST(Internals, FormatExactStageSettlesEitherCandidate) {
+    std::mt19937_64 rng(14);
+    for (int i = 0; i < 20000; ++i) {
+        std::uint64_t b = rng() & ~sign;
+        if (b >= inf_bits || b == 0) continue;
+        if (i % 4 == 0) b &= (std::uint64_t{1} << 52) - 1;  // subnormals
+        if (b == 0) continue;
+        const oracle::Decimal exact = oracle::exact_value(b);
+        const long q = 14 - oracle::decimal_exponent(b);
+        // floor(v * 10^q + 1/2) with v = digits * 10^exponent
+        mpz_class num(exact.digits), den(1);
+        const long e = std::stol(exact.exponent) + q;
+        if (e >= 0) num *= pow_ui(10, e);
+        else den = pow_ui(10, -e);
+        const mpz_class n = (2 * num + den) / (2 * den);
+        const numtext::Binary v = numtext::decode(b);
+        const std::uint64_t want = n.get_ui();
+        ASSERT_EQ(numtext::round_half_up_exact(v, static_cast<int>(q), want - 1), want) << std::hex << b;
+        ASSERT_EQ(numtext::round_half_up_exact(v, static_cast<int>(q), want), want) << std::hex << b;
+    }
+}
+
+TEST(Internals, ParseExactStageWalksUpFromBelow) {
+    std::mt19937_64 rng(15);
+    for (int i = 0; i < 3000; ++i) {
+        std::string digits(1 + rng() % (i % 10 == 0 ? 1200 : 30), '0');
+        for (char& c : digits) c = static_cast<char>('0' + rng() % 10);
+        digits[0] = static_cast<char>('1' + rng() % 9);
+        const long count = static_cast<long>(digits.size());
+        const long exponent = static_cast<long>(rng() % 630) - 323 - count;
+        const std::uint64_t want = oracle::nearest({false, digits, std::to_string(exponent)});
+        const numtext::Significand s{digits.data(), digits.data() + digits.size(), count, exponent};
+        for (std::uint64_t k = 0; k <= 3 && k <= want; ++k)
+            ASSERT_EQ(numtext::exact_binary64(s, want - k), want) << digits.substr(0, 30) << "e" << exponent;
     }
 }
 
