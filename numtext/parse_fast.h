@@ -17,7 +17,8 @@ struct Estimate {
 };
 
 // The value is w * 10^q, or when `more` is set lies strictly between
-// w * 10^q and (w + 1) * 10^q. Needs 0 < w < 10^19 and
+// w * 10^q and (w + 1) * 10^q. Needs 0 < w < 10^19 (10^18 <= w when
+// `more` is set: the first 19 digits of a longer number) and
 // pow10_min <= q <= pow10_max.
 Estimate estimate_binary64(std::uint64_t w, int q, bool more) noexcept;
 

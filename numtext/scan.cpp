@@ -5,6 +5,25 @@ namespace {
 
 constexpr bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
+constexpr unsigned digit_value(char c) { return static_cast<unsigned>(static_cast<unsigned char>(c)) - '0'; }
+
+// Accumulates the digits at p into w (modulo 2^64) and returns the first
+// non-digit. Two digits a step halve the multiply chain; the second character
+// is read only once the first is known to be a digit, so never past the NUL.
+const char* read_digits(const char* p, std::uint64_t& w) {
+    for (;;) {
+        const unsigned d0 = digit_value(p[0]);
+        if (d0 > 9) return p;
+        const unsigned d1 = digit_value(p[1]);
+        if (d1 > 9) {
+            w = w * 10 + d0;
+            return p + 1;
+        }
+        w = w * 100 + (d0 * 10 + d1);
+        p += 2;
+    }
+}
+
 }  // namespace
 
 Scan scan(const char* text) noexcept {
@@ -17,12 +36,12 @@ Scan scan(const char* text) noexcept {
     s.begin = p;
     std::uint64_t w = 0;
     const char* int_start = p;
-    while (is_digit(*p)) w = w * 10 + static_cast<unsigned>(*p++ - '0');
+    p = read_digits(p, w);
     std::int64_t digits = p - int_start;
     std::int64_t fraction = 0;
     if (*p == '.') {
         const char* frac_start = ++p;
-        while (is_digit(*p)) w = w * 10 + static_cast<unsigned>(*p++ - '0');
+        p = read_digits(p, w);
         fraction = p - frac_start;
         digits += fraction;
     }
