@@ -1,0 +1,16 @@
+#pragma once
+// The monitor's exit codes: each failure a script may want to tell apart has its own.
+
+namespace moniteur {
+
+enum code_sortie : int {
+  succes = 0,
+  echec = 1,             // anything else: console or clock trouble
+  mauvaise_option = 2,   // unknown option, missing or bad value
+  dll_absente = 3,       // the DLL cannot be loaded
+  export_absent = 4,     // the DLL lacks an export the monitor calls
+  fichier_journal = 5,   // the CSV file cannot be created or written
+  interception = 6,      // --simulate cannot redirect the DLL's device imports
+};
+
+}  // namespace moniteur

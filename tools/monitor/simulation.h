@@ -1,0 +1,41 @@
+#pragma once
+// The simulated joystick and devices: the loaded DLL's imports of the joystick,
+// keyboard and tray services are redirected here, so the DLL reads a joystick that
+// moves by itself, and what it sends to the keyboard and the tray is recorded
+// and shown instead of carried out.
+#include <windows.h>
+
+#include <deque>
+#include <string>
+
+namespace simulation {
+
+struct manette {
+  DWORD axes[6];  // X, Y, Z, R, U, V: 0 to 65535
+  DWORD pov;      // hundredths of a degree, 65535 centred
+  DWORD boutons;  // bit n: button n pressed
+};
+
+// The joystick at t seconds: axes moving smoothly over their range, the hat
+// turning through its eight directions and the centre, buttons pressed in turn.
+manette a_l_instant(double t);
+
+// Redirects the DLL's device imports; gives the name of the first one it could
+// not redirect (then nothing may be carried out safely), or an empty text.
+std::string installer(HMODULE dll);
+
+// What the joystick reports from now on, until the next call.
+void servir(const manette& m);
+const manette& servie();
+
+// The simulated devices as the DLL's calls left them.
+struct appareils {
+  bool voyants[3];  // Caps Lock, Num Lock, Scroll Lock
+  bool tiroir_ouvert;
+};
+appareils etat();
+
+// The last calls the DLL made to the keyboard and the tray, oldest first.
+const std::deque<std::string>& journal();
+
+}  // namespace simulation

@@ -1,0 +1,38 @@
+#pragma once
+// The monitor's table as text lines: the same lines make the live view and the
+// --once snapshot.
+#include <array>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "releve.h"
+#include "simulation.h"
+
+namespace moniteur {
+
+// What the table shows besides the channels.
+struct contexte {
+  std::string chemin;                          // the DLL file
+  std::vector<std::string> banniere;           // says when the joystick is simulated
+  bool simule = false;
+  const std::deque<std::string>* journal = nullptr;  // the simulated devices' calls; null: not shown
+};
+
+// How readily a line gives way when the window is short.
+enum importance { vide, detail_journal, essentielle };
+
+struct ligne {
+  std::string texte;
+  importance poids = essentielle;
+};
+
+std::vector<ligne> tableau(const noms& n, const releve& r, const contexte& c);
+
+// The lines that fit in hauteur rows: blank lines go first, then the journal, then the end.
+std::vector<std::string> ajuster(std::vector<ligne> lignes, std::size_t hauteur);
+
+// The hat's reading in words: "centred" or a direction.
+std::string chapeau(double ead);
+
+}  // namespace moniteur
