@@ -18,8 +18,8 @@ struct Scan {
     bool valid;
 };
 
-// Reads `text` up to its NUL; null reads as the empty text. An invalid scan
-// has valid == false and nothing else set.
+// Reads `text` up to its NUL, never beyond; null reads as the empty text.
+// When valid is false the other fields mean nothing.
 Scan scan(const char* text) noexcept;
 
 }  // namespace numtext
