@@ -59,6 +59,7 @@ MMRESULT WINAPI faux_joyGetPos(UINT id, LPJOYINFO info) {
 BOOL WINAPI faux_GetKeyboardState(PBYTE table) {
   clavier.journal.push_back({appel_clavier::lire_table});
   std::copy(clavier.table.begin(), clavier.table.end(), table);
+  if (clavier.pendant) clavier.pendant();
   return TRUE;
 }
 
@@ -67,6 +68,7 @@ BOOL WINAPI faux_SetKeyboardState(LPBYTE table) {
   std::copy(table, table + 256, a.table.begin());
   clavier.journal.push_back(a);
   clavier.table = a.table;
+  if (clavier.pendant) clavier.pendant();
   return TRUE;
 }
 
@@ -75,7 +77,8 @@ UINT WINAPI faux_MapVirtualKeyA(UINT code, UINT type) {
   a.code = code;
   a.type = type;
   clavier.journal.push_back(a);
-  return code_balayage(code);
+  if (clavier.pendant) clavier.pendant();
+  return clavier.balayage ? clavier.balayage(code) : code_balayage(code);
 }
 
 VOID WINAPI faux_keybd_event(BYTE vk, BYTE scan, DWORD drapeaux, ULONG_PTR extra) {
@@ -86,10 +89,12 @@ VOID WINAPI faux_keybd_event(BYTE vk, BYTE scan, DWORD drapeaux, ULONG_PTR extra
   a.extra = extra;
   clavier.journal.push_back(a);
   if (clavier.basculer && (drapeaux & KEYEVENTF_KEYUP)) clavier.table[vk] ^= 1;
+  if (clavier.pendant) clavier.pendant();
 }
 
 MCIERROR WINAPI faux_mciSendStringA(LPCSTR commande, LPSTR retour, UINT longueur, HWND fenetre) {
   mci.journal.push_back({commande ? commande : "(null)", retour, longueur, fenetre});
+  if (mci.pendant) mci.pendant();
   return mci.statut;
 }
 

@@ -6,6 +6,7 @@
 #include <mmsystem.h>
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,8 @@ struct appel_clavier {
 struct clavier_t {
   std::array<BYTE, 256> table{};    // what GetKeyboardState reports
   bool basculer = true;             // a synthesized release toggles the key's lock bit, as Windows does
+  std::function<UINT(UINT vk)> balayage;  // scan codes MapVirtualKeyA gives, when set; else code_balayage
+  std::function<void()> pendant;    // runs inside every keyboard call, after it is logged
   std::vector<appel_clavier> journal;
   std::vector<appel_clavier> frappes() const;  // the keybd_event calls only
 };
@@ -46,6 +49,7 @@ struct commande_mci {
 
 struct mci_t {
   MCIERROR statut = 0;
+  std::function<void()> pendant;    // runs inside the command, after it is logged: the tray is "moving"
   std::vector<commande_mci> journal;
 };
 
