@@ -1,0 +1,121 @@
+#!/usr/bin/env bash
+# The live view in a terminal, as a user drives it: tmux gives the monitor a
+# 120x40 terminal, sends keys and reads the screen back. The monitor toggles
+# outputs on the simulated devices (never the real ones), sets the analog
+# output, refreshes in place and quits on q; a recording stops on q too.
+source "$(dirname "$0")/commun.sh"
+if ! command -v tmux >/dev/null; then
+  echo "SKIP: tmux is not installed (apt-get install tmux)"
+  exit 77
+fi
+
+serveur="gp-monitor-$$"  # a tmux server of this test's own
+tmux_() { tmux -L "$serveur" "$@"; }
+trap 'tmux_ kill-server 2>/dev/null; rm -rf "$tmp"' EXIT
+
+ecran() { tmux_ capture-pane -p -t vue; }
+
+# attendre REGEX WHAT: until the screen shows a line matching REGEX (20 s at most).
+attendre() {
+  for _ in $(seq 100); do
+    ecran | grep -Eq -- "$1" && return 0
+    sleep 0.2
+  done
+  echec "$2: the screen never showed /$1/:$(printf '\n'; ecran | sed 's/^/  | /')"
+  return 1
+}
+
+touche() { tmux_ send-keys -t vue "$@"; }
+
+# demarrer ARGS...: the monitor in a fresh terminal; its exit code goes to $tmp/code.
+demarrer() {
+  rm -f "$tmp/code"
+  tmux_ kill-session -t vue 2>/dev/null
+  tmux_ new-session -d -s vue -x 120 -y 40 \
+    "cd '$tmp' && '$GP_WINE' '$GP_BIN/gameport-monitor.exe' $*; echo \$? > '$tmp/code'; sleep 60"
+}
+
+# code_attendu N WHAT: the monitor ended with N within 20 s.
+code_attendu() {
+  for _ in $(seq 100); do
+    [[ -f "$tmp/code" ]] && break
+    sleep 0.2
+  done
+  [[ -f "$tmp/code" ]] || { echec "$2: the monitor did not end"; return; }
+  [[ "$(cat "$tmp/code")" == "$1" ]] || echec "$2: exit code $(cat "$tmp/code"), expected $1"
+}
+
+demarrer --simulate
+attendre '^gameport monitor: Gameport = joystick' "title" || fin
+attendre '^SIMULATED JOYSTICK: the DLL reads a built-in simulation;' "banner"
+attendre '^  binary 0  Verr\. Majusc\. +0 +indicator off' "first frame"
+attendre '^  none yet$' "empty call list"
+
+# Redrawn in place: the title stays on the top row, once, frame after frame.
+servi=$(ecran | grep '^Served:')
+attendre "^Served:" "served line"
+for _ in $(seq 50); do
+  [[ "$(ecran | grep '^Served:')" != "$servi" ]] && break
+  sleep 0.1
+done
+[[ "$(ecran | grep '^Served:')" != "$servi" ]] || echec "the served values do not change: no refresh"
+[[ "$(ecran | head -n 1)" == "gameport monitor: Gameport = joystick" ]] || echec "the title left the top row"
+[[ $(ecran | grep -c '^gameport monitor:') -eq 1 ]] || echec "the title shows more than once"
+
+# Key 0: Caps Lock on through the simulated keyboard, then off again.
+touche 0
+attendre '^  binary 0  Verr\. Majusc\. +1 +indicator on' "key 0 switches output 0 on"
+attendre 'keybd_event\(VK_CAPITAL, scan 0x3A, extended, release\)' "key 0 shows the key events"
+attendre '^> binary output 0 \(Verr\. Majusc\.\) set to 1' "key 0 message"
+touche 0
+attendre '^  binary 0  Verr\. Majusc\. +0 +indicator off' "key 0 again switches output 0 off"
+
+# Key 3: the tray opens, as a media command shown, not sent.
+touche 3
+attendre '^  binary 3  CD ouvert +1 +tray open' "key 3 opens the tray"
+attendre 'mciSendStringA\("Set cdaudio door open wait"\)' "key 3 shows the media command"
+
+# + and -: both forms of the analog output follow.
+touche + +
+attendre '^  analog 0  sortie analogique fictive +real 2 +integer 2$' "+ twice"
+touche -
+attendre '^  analog 0  sortie analogique fictive +real 1 +integer 1$' "- once"
+
+# a: a typed value; a text that is no number changes nothing.
+touche a
+attendre '^analog output value: _' "a opens the prompt"
+touche -l -- '-3.5'
+attendre '^analog output value: -3\.5_' "typed text echoes"
+touche Enter
+attendre '^  analog 0  sortie analogique fictive +real -3\.5 +integer -4$' "typed value set"
+touche a
+touche -l 'abc'
+touche Enter
+attendre "^> not a number: 'abc'" "a text that is no number"
+attendre '^  analog 0  sortie analogique fictive +real -3\.5 +integer -4$' "the value stays"
+touche a
+touche -l '9'
+touche Escape
+attendre '^> cancelled' "Esc cancels the prompt"
+
+touche q
+code_attendu 0 "q quits"
+
+# Esc quits too.
+demarrer --simulate
+attendre '^gameport monitor: Gameport = joystick' "second start" && touche Escape
+code_attendu 0 "Esc quits"
+
+# A recording without a duration runs until q, and counts its rows right.
+demarrer --log "'$tmp/d.csv'" --rate 20 --simulate
+attendre '^recording .*d\.csv: [0-9]+ samples' "progress line"
+sleep 1
+touche q
+code_attendu 0 "q stops the recording"
+attendre '^wrote [0-9]+ samples to ' "closing message"
+n=$(ecran | sed -n 's/^wrote \([0-9]*\) samples to .*/\1/p')
+rangs=$(($(wc -l <"$tmp/d.csv") - 1))
+[[ "$n" == "$rangs" ]] || echec "the monitor says $n samples, the file holds $rangs rows"
+((rangs >= 10)) || echec "only $rangs rows in more than a second at 20 Hz"
+
+fin
