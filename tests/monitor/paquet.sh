@@ -3,7 +3,7 @@
 # unpacked, its C example builds against its header and import library and
 # runs beside its DLL, and its monitor finds that DLL.
 source "$(dirname "$0")/commun.sh"
-: "${GP_CC:?}" "${GP_CPACK:?}" "${GP_CPACK_CONFIG:?}"
+: "${GP_CC:?}" "${GP_CPACK:?}" "${GP_CPACK_CONFIG:?}" "${GP_CMAKE:?}"
 
 "$GP_CPACK" --config "$GP_CPACK_CONFIG" -B "$tmp/paquet" >"$tmp/cpack.log" 2>&1 || {
   echec "cpack failed: $(cat "$tmp/cpack.log")"
@@ -24,13 +24,16 @@ gameport.dll
 include/gameport.h
 lib/gameport.def
 lib/gameport.lib"
-# The files of the archive, directories left out, below its top folder.
-unzip -Z1 "$zip" | grep -v '/$' | sed "s|^$racine/||" | LC_ALL=C sort >"$tmp/liste"
+# The files of the archive, directories left out, below its top folder
+# (CMake reads ZIP archives itself, so no unzip program is needed).
+"$GP_CMAKE" -E tar tf "$zip" >"$tmp/entrees"
+grep -v '/$' "$tmp/entrees" | sed "s|^$racine/||" | LC_ALL=C sort >"$tmp/liste"
 diff <(printf '%s\n' "$attendus") "$tmp/liste" >"$tmp/diff" ||
   echec "the archive does not hold exactly the kit (< missing, > extra):$(printf '\n'; cat "$tmp/diff")"
-unzip -Z1 "$zip" | grep -qv "^$racine/" && echec "entries outside the top folder $racine/"
+grep -qv "^$racine/" "$tmp/entrees" && echec "entries outside the top folder $racine/"
 
-unzip -q "$zip" -d "$tmp/kit"
+mkdir "$tmp/kit"
+(cd "$tmp/kit" && "$GP_CMAKE" -E tar xf "$zip") || echec "the archive does not unpack"
 kit="$tmp/kit/$racine"
 grep -q '^# gameport.dll for host authors' "$kit/README.md" || echec "README.md is not the host authors' README"
 
