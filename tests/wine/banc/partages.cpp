@@ -1,0 +1,118 @@
+#include "partages.h"
+
+#include <gtest/gtest.h>
+#include <mmsystem.h>
+
+#include <atomic>
+
+#include "intercept.h"
+
+namespace partages {
+namespace {
+
+// Written before the threads start, read-only while they run.
+positions fixes;
+
+std::atomic<long> lectures_ex, lectures, tables_lues, tables_ecrites, balayages, frappes, commandes_cd;
+
+SRWLOCK verrou = SRWLOCK_INIT;
+std::array<BYTE, 256> table{};
+
+struct sous_verrou {
+  sous_verrou() { AcquireSRWLockExclusive(&verrou); }
+  ~sous_verrou() { ReleaseSRWLockExclusive(&verrou); }
+};
+
+MMRESULT WINAPI joyGetPosEx_(UINT, LPJOYINFOEX info) {
+  lectures_ex.fetch_add(1, std::memory_order_relaxed);
+  info->dwXpos = fixes.x;
+  info->dwYpos = fixes.y;
+  info->dwZpos = fixes.z;
+  info->dwRpos = fixes.r;
+  info->dwUpos = fixes.u;
+  info->dwVpos = fixes.v;
+  info->dwPOV = fixes.pov;
+  info->dwButtons = fixes.boutons;
+  return JOYERR_NOERROR;
+}
+
+MMRESULT WINAPI joyGetPos_(UINT, LPJOYINFO info) {
+  lectures.fetch_add(1, std::memory_order_relaxed);
+  info->wXpos = fixes.x;
+  info->wYpos = fixes.y;
+  info->wZpos = fixes.z;
+  info->wButtons = fixes.boutons;
+  return JOYERR_NOERROR;
+}
+
+BOOL WINAPI GetKeyboardState_(PBYTE t) {
+  tables_lues.fetch_add(1, std::memory_order_relaxed);
+  sous_verrou v;
+  std::copy(table.begin(), table.end(), t);
+  return TRUE;
+}
+
+BOOL WINAPI SetKeyboardState_(LPBYTE t) {
+  tables_ecrites.fetch_add(1, std::memory_order_relaxed);
+  sous_verrou v;
+  std::copy(t, t + 256, table.begin());
+  return TRUE;
+}
+
+UINT WINAPI MapVirtualKeyA_(UINT code, UINT) {
+  balayages.fetch_add(1, std::memory_order_relaxed);
+  return code & 0x7F;
+}
+
+VOID WINAPI keybd_event_(BYTE vk, BYTE, DWORD drapeaux, ULONG_PTR) {
+  frappes.fetch_add(1, std::memory_order_relaxed);
+  if (drapeaux & KEYEVENTF_KEYUP) {
+    sous_verrou v;
+    table[vk] ^= 1;
+  }
+}
+
+MCIERROR WINAPI mciSendStringA_(LPCSTR, LPSTR, UINT, HWND) {
+  commandes_cd.fetch_add(1, std::memory_order_relaxed);
+  return 0;
+}
+
+}  // namespace
+
+void installer(HMODULE dll, const positions& p) {
+  fixes = p;
+  for (auto* c : {&lectures_ex, &lectures, &tables_lues, &tables_ecrites, &balayages, &frappes, &commandes_cd})
+    c->store(0);
+  {
+    sous_verrou v;
+    table.fill(0);
+  }
+  struct {
+    const char* dll;
+    const char* nom;
+    void* faux;
+  } const redirections[] = {
+      {"winmm.dll", "joyGetPosEx", reinterpret_cast<void*>(&joyGetPosEx_)},
+      {"winmm.dll", "joyGetPos", reinterpret_cast<void*>(&joyGetPos_)},
+      {"winmm.dll", "mciSendStringA", reinterpret_cast<void*>(&mciSendStringA_)},
+      {"user32.dll", "GetKeyboardState", reinterpret_cast<void*>(&GetKeyboardState_)},
+      {"user32.dll", "SetKeyboardState", reinterpret_cast<void*>(&SetKeyboardState_)},
+      {"user32.dll", "MapVirtualKeyA", reinterpret_cast<void*>(&MapVirtualKeyA_)},
+      {"user32.dll", "keybd_event", reinterpret_cast<void*>(&keybd_event_)},
+  };
+  for (const auto& r : redirections)
+    if (intercept::remplacer(dll, r.dll, r.nom, r.faux) == nullptr)
+      ADD_FAILURE() << "the DLL does not import " << r.dll << "!" << r.nom;
+}
+
+compteurs lire() {
+  return {lectures_ex.load(), lectures.load(),  tables_lues.load(), tables_ecrites.load(),
+          balayages.load(),   frappes.load(),   commandes_cd.load()};
+}
+
+std::array<BYTE, 256> table_clavier() {
+  sous_verrou v;
+  return table;
+}
+
+}  // namespace partages
