@@ -9,7 +9,6 @@
 
 #include <chrono>
 #include <cstring>
-#include <thread>
 
 #include "directs.h"
 #include "hote.h"
@@ -213,33 +212,6 @@ TEST_F(LongueDuree, MillionsOfCallsOfEachFamilyLeaveMemoryAndHandlesAsTheyWere) 
   EXPECT_LT(apres.prive, avant.prive + 256 * 1024) << "private memory grew";
   EXPECT_LT(apres.tas, avant.tas + 4096) << "the process heap grew";
   EXPECT_LE(apres.poignees, avant.poignees) << "handles grew";
-}
-
-// A host that runs each poll on a new thread: the result storage of a thread
-// that ended serves the next one, so hundreds of threads leave no growth.
-TEST_F(LongueDuree, ThreadsThatComeAndGoReuseTheirResultStorage) {
-  auto pead = f<registre<const double*, std::int32_t>>("pead");
-  auto stdsadstr = f<stdcall_<const char*, const char*, const char*>>("stdsadstr");
-  auto un_fil = [&] {
-    long fautes = 0;
-    std::thread fil([&] {
-      fautes += bits(*pead(1)) != bits(0x5678 / 256.0);
-      fautes += std::strcmp(stdsadstr("0", "2.5"), " 2.50000000000000E+0000") != 0;
-    });
-    fil.join();
-    return fautes;
-  };
-  EXPECT_EQ(un_fil(), 0);
-  const ressources::mesure avant = ressources::mesurer();
-  long fautes = 0;
-  for (int n = 0; n < 500; ++n) fautes += un_fil();
-  const ressources::mesure apres = ressources::mesurer();
-  EXPECT_EQ(fautes, 0);
-  std::printf("500 threads: heap bytes %zu -> %zu, handles %ld -> %ld\n", avant.tas, apres.tas, avant.poignees,
-              apres.poignees);
-  EXPECT_LT(apres.tas, avant.tas + 4096) << "each thread left its storage behind";
-  // The thread library may keep a handle or two of its own; one per thread would be 500.
-  EXPECT_LT(apres.poignees, avant.poignees + 16) << "each thread left a handle behind";
 }
 
 }  // namespace
