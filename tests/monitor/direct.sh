@@ -47,7 +47,7 @@ code_attendu() {
 
 demarrer --simulate
 attendre '^gameport monitor: Gameport = joystick' "title" || fin
-attendre '^SIMULATED JOYSTICK: the DLL reads a built-in simulation;' "banner"
+attendre '^SIMULATED JOYSTICK: keyboard and CD tray calls are shown here' "banner"
 attendre '^  binary 0  Verr\. Majusc\. +0 +indicator off' "first frame"
 attendre '^  none yet$' "empty call list"
 

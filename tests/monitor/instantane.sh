@@ -13,7 +13,7 @@ verifier_releve() {
   contient "$s" '^gameport monitor: Gameport = joystick$' "t=$t title"
   contient "$s" '^DLL \(32 bits\) pour joystick' "t=$t description"
   contient "$s" '^DLL: .*gameport\.dll$' "t=$t DLL path"
-  contient "$s" "^SIMULATED JOYSTICK, frozen at t = $t s" "t=$t banner"
+  contient "$s" "^SIMULATED JOYSTICK, frozen at t = $t s: keyboard and CD tray calls are shown here, not carried out\\.$" "t=$t banner"
   contient "$s" '^  analog 0  sortie analogique fictive +real 0 +integer 0$' "t=$t analog output"
   contient "$s" '^  binary 2  Arrêt Défil +0 +indicator off$' "t=$t Windows-1252 name shown in UTF-8"
   contient "$s" '^  binary 3  CD ouvert +0 +tray closed$' "t=$t tray"
@@ -69,7 +69,7 @@ cmp -s "$tmp/premiere" "$tmp/sortie" && echec "snapshots at t=1 and t=2.75 are t
 moniteur --once
 [[ $code -eq 0 ]] || echec "--once: exit code $code"
 if grep -q '^No joystick 1 answers' "$tmp/sortie"; then
-  contient "$tmp/sortie" '^SIMULATED JOYSTICK: the DLL reads a built-in simulation;$' "automatic simulation banner"
+  contient "$tmp/sortie" '^SIMULATED JOYSTICK: keyboard and CD tray calls are shown here, not carried out\.$' "automatic simulation banner"
   moniteur --once --no-simulate
   [[ $code -eq 0 ]] || echec "--once --no-simulate: exit code $code"
   grep -q 'SIMULATED' "$tmp/sortie" && echec "--no-simulate shows a simulation banner"

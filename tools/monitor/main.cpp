@@ -28,7 +28,7 @@ MMRESULT interroger_manette() {
 
 struct choix_simulation {
   bool simule = false;
-  std::vector<std::string> banniere;
+  std::string raison, banniere;
 };
 
 choix_simulation choisir(const reglages& r) {
@@ -37,13 +37,11 @@ choix_simulation choisir(const reglages& r) {
   if (r.simulation == simulation_voulue::selon_manette) {
     const MMRESULT m = interroger_manette();
     if (m == JOYERR_NOERROR) return c;
-    c.banniere.push_back(format("No joystick 1 answers (joyGetPosEx error %u): the built-in simulation stands in.", m));
+    c.raison = format("No joystick 1 answers (joyGetPosEx error %u): the built-in simulation stands in.", m);
   }
   c.simule = true;
-  c.banniere.push_back(r.instant ? format("SIMULATED JOYSTICK, frozen at t = %s s: the DLL reads a built-in simulation;",
-                                          court(*r.instant).c_str())
-                                 : "SIMULATED JOYSTICK: the DLL reads a built-in simulation;");
-  c.banniere.push_back("its keyboard and CD tray calls are shown here, not carried out.");
+  c.banniere = std::string("SIMULATED JOYSTICK") + (r.instant ? ", frozen at t = " + court(*r.instant) + " s" : "") +
+               ": keyboard and CD tray calls are shown here, not carried out.";
   return c;
 }
 
@@ -87,7 +85,7 @@ int main(int argc, char** argv) {
   const noms n = lire_noms(d);
   console::surveiller_interruption();
 
-  contexte c{d.chemin, choix.banniere, choix.simule, nullptr};
+  contexte c{d.chemin, choix.raison, choix.banniere, choix.simule, nullptr};
   mode m = r.m;
   if (m == mode::direct &&
       !(console::est_console(GetStdHandle(STD_OUTPUT_HANDLE)) && console::est_console(GetStdHandle(STD_INPUT_HANDLE)))) {
@@ -103,7 +101,8 @@ int main(int argc, char** argv) {
       return succes;
     }
     case mode::enregistrement:
-      console::erreur(joindre(choix.banniere));
+      for (const std::string& texte : {choix.raison, choix.banniere})
+        if (!texte.empty()) console::erreur(texte + "\n");
       return enregistrer(d, n, r, avant);
     case mode::direct:
       c.journal = choix.simule ? &simulation::journal() : nullptr;

@@ -44,7 +44,7 @@ void entrees_analogiques(std::vector<ligne>& l, const noms& n, const releve& r) 
 }
 
 void boutons(std::vector<ligne>& l, const noms& n, const releve& r) {
-  l.push_back({"Buttons"});
+  l.push_back({"Buttons", titre_section});
   auto case_bouton = [&](int c) { return cadrer(n.eb[c], 12) + (r.eb[c] ? "PRESSED " : "released"); };
   for (int c = 0; c < nombre_eb / 2; ++c) l.push_back({"  " + case_bouton(c) + "        " + case_bouton(c + 5)});
 }
@@ -72,14 +72,16 @@ std::vector<ligne> tableau(const noms& n, const releve& r, const contexte& c) {
   std::vector<ligne> l;
   l.push_back({"gameport monitor: " + n.titre});
   l.push_back({n.detail});
-  l.push_back({"DLL: " + c.chemin});
-  for (const std::string& b : c.banniere) l.push_back({b});
+  l.push_back({"DLL: " + c.chemin, annexe});
+  if (!c.raison.empty()) l.push_back({c.raison, annexe});
+  if (!c.banniere.empty()) l.push_back({c.banniere});
   l.push_back({"", vide});
   entrees_analogiques(l, n, r);
   if (c.simule) {
     const simulation::manette& m = simulation::servie();
     l.push_back({format("Served: X %lu Y %lu Z %lu R %lu U %lu V %lu POV %lu buttons 0x%04lX", m.axes[0], m.axes[1],
-                        m.axes[2], m.axes[3], m.axes[4], m.axes[5], m.pov, m.boutons)});
+                        m.axes[2], m.axes[3], m.axes[4], m.axes[5], m.pov, m.boutons),
+                 annexe});
   }
   l.push_back({"", vide});
   boutons(l, n, r);
@@ -87,7 +89,7 @@ std::vector<ligne> tableau(const noms& n, const releve& r, const contexte& c) {
   sorties(l, n, r, c.simule);
   if (c.journal != nullptr) {
     l.push_back({"", vide});
-    l.push_back({"Calls the DLL made to the simulated keyboard and tray (not carried out):"});
+    l.push_back({"Calls the DLL made to the simulated keyboard and tray (not carried out):", detail_journal});
     if (c.journal->empty()) l.push_back({"  none yet", detail_journal});
     const std::size_t debut = c.journal->size() > 5 ? c.journal->size() - 5 : 0;
     for (std::size_t i = debut; i < c.journal->size(); ++i) l.push_back({"  " + (*c.journal)[i], detail_journal});
@@ -96,13 +98,14 @@ std::vector<ligne> tableau(const noms& n, const releve& r, const contexte& c) {
 }
 
 std::vector<std::string> ajuster(std::vector<ligne> lignes, std::size_t hauteur) {
-  for (importance cede : {vide, detail_journal}) {
+  for (importance cede : {vide, detail_journal, annexe, titre_section, aide}) {
     for (auto i = lignes.begin(); lignes.size() > hauteur && i != lignes.end();) {
       i = i->poids == cede ? lignes.erase(i) : i + 1;
     }
   }
   std::vector<std::string> r;
-  for (std::size_t i = 0; i < lignes.size() && i < hauteur; ++i) r.push_back(lignes[i].texte);
+  for (std::size_t i = 0; i < lignes.size() && i + 1 < hauteur; ++i) r.push_back(lignes[i].texte);
+  if (hauteur > 0 && !lignes.empty()) r.push_back(lignes.back().texte);
   return r;
 }
 

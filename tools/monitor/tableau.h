@@ -13,14 +13,15 @@ namespace moniteur {
 
 // What the table shows besides the channels.
 struct contexte {
-  std::string chemin;                          // the DLL file
-  std::vector<std::string> banniere;           // says when the joystick is simulated
+  std::string chemin;    // the DLL file
+  std::string raison;    // why the joystick is simulated, when the monitor chose it
+  std::string banniere;  // says that the joystick is simulated; empty: real devices
   bool simule = false;
   const std::deque<std::string>* journal = nullptr;  // the simulated devices' calls; null: not shown
 };
 
-// How readily a line gives way when the window is short.
-enum importance { vide, detail_journal, essentielle };
+// How readily a line gives way when the window is short, the first first.
+enum importance { vide, detail_journal, annexe, titre_section, aide, essentielle };
 
 struct ligne {
   std::string texte;
@@ -29,7 +30,8 @@ struct ligne {
 
 std::vector<ligne> tableau(const noms& n, const releve& r, const contexte& c);
 
-// The lines that fit in hauteur rows: blank lines go first, then the journal, then the end.
+// The lines that fit in hauteur rows: the least important give way first;
+// the last line (the status line) always stays.
 std::vector<std::string> ajuster(std::vector<ligne> lignes, std::size_t hauteur);
 
 // The hat's reading in words: "centred" or a direction.

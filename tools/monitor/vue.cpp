@@ -14,7 +14,7 @@ namespace {
 
 constexpr double periode = 0.1;  // ten frames a second
 constexpr const char* aide_touches =
-    "Keys: 0-3 toggle a binary output   + - analog output by 1   a type a value   q Esc quit";
+    "Keys: 0-3 toggle binary output   + - analog output by 1   a type a value   q quit";
 
 struct saisie_t {
   std::optional<std::string> texte;  // a value being typed for the analog output
@@ -86,7 +86,7 @@ code_sortie vue_directe(const dll& d, const noms& n, const contexte& c, const st
     avant(debut);
     std::vector<ligne> lignes = tableau(n, lire(d), c);
     lignes.push_back({"", vide});
-    lignes.push_back({aide_touches});
+    lignes.push_back({aide_touches, aide});
     lignes.push_back({ligne_etat(s)});
     console::dessiner(cadre, ajuster(std::move(lignes), console::hauteur(cadre)));
     // Wait out the frame; a key redraws at once.
