@@ -14,7 +14,7 @@ namespace {
 
 constexpr double periode = 0.1;  // ten frames a second
 constexpr const char* aide_touches =
-    "Keys: 0-3 toggle binary output   + - analog output by 1   a type a value   q quit";
+    "Keys: 0-3 toggle binary output  + - analog output by 1  a type a value  q quit";
 
 struct saisie_t {
   std::optional<std::string> texte;  // a value being typed for the analog output
