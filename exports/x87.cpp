@@ -15,7 +15,12 @@ noyau::reel elargir(noyau::reel32 r) {
   const std::uint64_t signe = static_cast<std::uint64_t>(r.bits >> 31) << 63;
   const std::uint32_t exposant = (r.bits >> 23) & 0xFF;
   std::uint64_t fraction = r.bits & ((1u << 23) - 1);
-  if (exposant == 0xFF) return {signe | 0x7FFull << 52 | fraction << 29};
+  if (exposant == 0xFF) {
+    // Infinity; or a NaN, which keeps its payload and comes out quiet, as the
+    // IEEE conversion (and the x87's own) gives it.
+    const std::uint64_t calme = fraction != 0 ? 1ull << 51 : 0;
+    return {signe | 0x7FFull << 52 | fraction << 29 | calme};
+  }
   if (exposant == 0) {
     if (fraction == 0) return {signe};
     // A subnormal float is a normal double: shift its leading one out.
@@ -33,9 +38,9 @@ noyau::reel32 retrecir(noyau::reel r) {
   const std::uint64_t fraction = r.bits & ((1ull << 52) - 1);
   if (exposant == 0x7FF) {
     if (fraction == 0) return {signe | 0x7F800000u};
-    // A NaN keeps the top of its payload; one whose payload would vanish becomes quiet.
-    std::uint32_t charge = static_cast<std::uint32_t>(fraction >> 29);
-    return {signe | 0x7F800000u | (charge != 0 ? charge : 0x400000u)};
+    // A NaN keeps the top of its payload and comes out quiet, as the IEEE
+    // conversion (and the x87's own) gives it.
+    return {signe | 0x7FC00000u | static_cast<std::uint32_t>(fraction >> 29)};
   }
   if (exposant == 0 && fraction == 0) return {signe};
 

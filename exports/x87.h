@@ -82,7 +82,7 @@ inline unsigned mode_arrondi() {
 // the invalid-operation exception never sees it raised here.
 std::int32_t reelenentier(noyau::reel r);
 
-// Exact widening of a 32-bit real; a NaN keeps its payload.
+// Exact widening of a 32-bit real; a NaN keeps its payload and sign and is quiet.
 noyau::reel elargir(noyau::reel32 r);
 
 // Narrowing to the nearest 32-bit real in the thread's rounding mode, done in

@@ -53,10 +53,13 @@ TEST_F(Simples, WritesStoreTheWidenedValue) {
 }
 
 TEST_F(Simples, WideningIsExactForEveryKindOfFloat) {
+  // A NaN keeps its sign and payload and comes out quiet, as the IEEE
+  // conversion gives it; so a signalling one comes back quiet.
   const struct {
     const char* nom;
     std::uint32_t simple;
     std::uint64_t double_;
+    std::uint32_t retour = simple;
   } table[] = {
       {"the smallest subnormal", 0x00000001, 0x36A0000000000000ull},
       {"the largest subnormal", 0x007FFFFF, 0x380FFFFFC0000000ull},
@@ -72,17 +75,17 @@ TEST_F(Simples, WideningIsExactForEveryKindOfFloat) {
       {"the quiet NaN", 0x7FC00000, 0x7FF8000000000000ull},
       {"a quiet NaN with a payload", 0x7FC00001, 0x7FF8000020000000ull},
       {"a negative NaN, every payload bit set", 0xFFFFFFFF, 0xFFFFFFFFE0000000ull},
-      {"a signalling NaN", 0x7F800001, 0x7FF0000020000000ull},
-      {"a signalling NaN, high payload", 0x7FA00000, 0x7FF4000000000000ull},
+      {"a signalling NaN", 0x7F800001, 0x7FF8000020000000ull, 0x7FC00001},
+      {"a signalling NaN, high payload", 0x7FA00000, 0x7FFC000000000000ull, 0x7FE00000},
   };
   for (std::uint16_t cw : {cw_defaut, cw_pascal, cw_arrondi_haut, cw_24_bits_zero}) {
     avec_cw reglage(cw);
     for (const char* p : familles) {
       for (const auto& c : table) {
-        EXPECT_EQ(dll(nom(p, "sas").c_str(), {i(0), f_bits(c.simple)}).simple_bits, c.simple)
+        EXPECT_EQ(dll(nom(p, "sas").c_str(), {i(0), f_bits(c.simple)}).simple_bits, c.retour)
             << p << "sas: " << c.nom << ", cw " << std::hex << cw;
         EXPECT_EQ(dll("rsad", {i(0)}).reel_bits, c.double_) << p << "sas: " << c.nom << ", cw " << std::hex << cw;
-        EXPECT_EQ(dll(nom(p, "rsas").c_str(), {i(0)}).simple_bits, c.simple)
+        EXPECT_EQ(dll(nom(p, "rsas").c_str(), {i(0)}).simple_bits, c.retour)
             << p << "rsas: " << c.nom << " comes back as it went in, cw " << std::hex << cw;
       }
     }
@@ -165,7 +168,7 @@ TEST_F(Simples, ReadbackNarrowsAsTheX87WouldForAnyReal) {
   EXPECT_EQ(essais, 6000);
 }
 
-TEST_F(Simples, NaNsStayNaNsWithTheirSignAndTopPayload) {
+TEST_F(Simples, NaNsStayQuietNaNsWithTheirSignAndTopPayload) {
   const std::uint64_t nans[] = {
       0x7FF8000000000000ull, 0xFFF8000000000001ull, 0x7FF0000000000001ull,
       0x7FF4000000000000ull, 0xFFFFFFFFFFFFFFFFull, 0x7FFFFFFFE0000000ull,
@@ -177,7 +180,7 @@ TEST_F(Simples, NaNsStayNaNsWithTheirSignAndTopPayload) {
       for (const char* p : familles) {
         const std::uint32_t s = dll(nom(p, "rsas").c_str(), {i(0)}).simple_bits;
         EXPECT_EQ(s & 0x7F800000u, 0x7F800000u) << p << "rsas " << std::hex << n;
-        EXPECT_NE(s & 0x007FFFFFu, 0u) << p << "rsas " << std::hex << n << " became an infinity";
+        EXPECT_NE(s & 0x00400000u, 0u) << p << "rsas " << std::hex << n << " is quiet, as the x87 narrows it";
         EXPECT_EQ(s >> 31, n >> 63) << p << "rsas " << std::hex << n << ": sign";
         EXPECT_EQ(s & 0x003FFFFFu, (n >> 29) & 0x003FFFFFu) << p << "rsas " << std::hex << n << ": payload";
       }
