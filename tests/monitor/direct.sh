@@ -9,8 +9,8 @@ if ! command -v tmux >/dev/null; then
   exit 77
 fi
 
-serveur="gp-monitor-$$"  # a tmux server of this test's own
-tmux_() { tmux -L "$serveur" "$@"; }
+# A tmux server of this test's own, its socket in the test's folder.
+tmux_() { tmux -S "$tmp/tmux" "$@"; }
 trap 'tmux_ kill-server 2>/dev/null; rm -rf "$tmp"' EXIT
 
 ecran() { tmux_ capture-pane -p -t vue; }
