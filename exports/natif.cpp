@@ -8,7 +8,7 @@ using std::int32_t;
 // X(name, host result type, host parameters, core call)
 #define GP_CANAL (int32_t canal)
 #define GP_CANAL_ENTIER (int32_t canal, int32_t valeur)
-#define GP_CANAL_REEL (int32_t canal, double valeur)
+#define GP_CANAL_REEL (int32_t canal, x87::reel_pile valeur)
 
 #define GP_OPERATIONS(X, SANS_STD)                                             \
   X(ea, int32_t, GP_CANAL, noyau::ea(canal))                                   \

@@ -2,19 +2,17 @@
 #include "conventions.h"
 #include "famille_reels.h"
 
-using x87::bits;
-
 // The register convention lays the two reals out in declaration order, the
 // channel farthest from the return address: the compiler, which pushes last to
 // first, is given them in reverse.
 #define GP_UN(nom, T)                                              \
-  GP_MEMBRE(REGISTRE, nom, T, (double canal), reels::nom(bits(canal))) \
-  GP_MEMBRE(STDCALL, std##nom, T, (double canal), reels::nom(bits(canal))) \
-  GP_MEMBRE(CDECL, c##nom, T, (double canal), reels::nom(bits(canal)))
+  GP_MEMBRE(REGISTRE, nom, T, (x87::reel_pile canal), reels::nom(canal)) \
+  GP_MEMBRE(STDCALL, std##nom, T, (x87::reel_pile canal), reels::nom(canal)) \
+  GP_MEMBRE(CDECL, c##nom, T, (x87::reel_pile canal), reels::nom(canal))
 #define GP_DEUX(nom, T)                                                                             \
-  GP_MEMBRE(REGISTRE, nom, T, (double valeur, double canal), reels::nom(bits(canal), bits(valeur))) \
-  GP_MEMBRE(STDCALL, std##nom, T, (double canal, double valeur), reels::nom(bits(canal), bits(valeur))) \
-  GP_MEMBRE(CDECL, c##nom, T, (double canal, double valeur), reels::nom(bits(canal), bits(valeur)))
+  GP_MEMBRE(REGISTRE, nom, T, (x87::reel_pile valeur, x87::reel_pile canal), reels::nom(canal, valeur)) \
+  GP_MEMBRE(STDCALL, std##nom, T, (x87::reel_pile canal, x87::reel_pile valeur), reels::nom(canal, valeur)) \
+  GP_MEMBRE(CDECL, c##nom, T, (x87::reel_pile canal, x87::reel_pile valeur), reels::nom(canal, valeur))
 
 GP_UN(eadouble, double)
 GP_UN(neadouble, const char*)

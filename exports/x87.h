@@ -62,6 +62,8 @@ template <class R>
   return r;
 }
 
+[[gnu::always_inline]] inline noyau::reel bits(noyau::reel r) { return r; }
+
 [[gnu::always_inline]] inline noyau::reel32 bits(const float& f) {
   noyau::reel32 r;
   __builtin_memcpy(&r.bits, &f, sizeof r.bits);
@@ -81,6 +83,27 @@ inline unsigned mode_arrondi() {
 // indefinite; it is caught before the conversion so that a host that unmasked
 // the invalid-operation exception never sees it raised here.
 std::int32_t reelenentier(noyau::reel r);
+
+// A real argument in its stack slot. Stack slots are only 4-byte aligned, and
+// a plain double parameter would be copied to an 8-byte aligned place first.
+typedef double reel_pile __attribute__((aligned(4)));
+
+// The same conversion of a real argument read where the host left it. A normal
+// real is loaded as it is, which is exact and raises nothing; rebuilding it in
+// 80-bit form from integer registers would make the load wait for three
+// narrower stores, the largest cost of a real-argument call. Zero gives 0 in
+// every mode; subnormals, NaNs, infinities and reals beyond 2^63 take the
+// bit-pattern way.
+[[gnu::always_inline]] inline std::int32_t reelenentier(const reel_pile& argument) {
+  std::uint32_t mots[2];
+  __builtin_memcpy(mots, &argument, sizeof mots);
+  const unsigned exposant = (mots[1] >> 20) & 0x7FFu;
+  if (exposant == 0 && ((mots[1] << 1) | mots[0]) == 0) return 0;
+  if (exposant == 0 || exposant >= 1023 + 63) return reelenentier(bits(argument));
+  std::int64_t entier;
+  asm volatile("fldl %1\n\tfistpll %0" : "=m"(entier) : "m"(argument) : "st");
+  return static_cast<std::int32_t>(static_cast<std::uint32_t>(entier));
+}
 
 // Exact widening of a 32-bit real; a NaN keeps its payload and sign and is quiet.
 noyau::reel elargir(noyau::reel32 r);
