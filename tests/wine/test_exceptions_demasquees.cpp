@@ -217,7 +217,9 @@ TEST_F(ExceptionsDemasquees, NoExportRaisesForArgumentsTheHostCanPass) {
 }
 
 // A stored real of every kind, then every readback of it: the narrowing of
-// huge reals to 32 bits overflows, and the NaNs come back out.
+// huge reals to 32 bits overflows, and the NaNs come back out. The writes must
+// move the real as bits: a compiler copy of the argument through the x87 (as
+// link-time optimisation once made of sad's value) raises here and quiets it.
 TEST_F(ExceptionsDemasquees, ReadbacksOfEveryStoredRealRaiseNothing) {
   piege pieges;
   const char* lectures[] = {"rsad", "stdrsad", "crsad", "stdrsas", "crsas"};
@@ -225,7 +227,8 @@ TEST_F(ExceptionsDemasquees, ReadbacksOfEveryStoredRealRaiseNothing) {
   for (std::uint64_t r : reels()) {
     {
       hote_pascal hote;
-      dll("sad", {i(0), d_bits(r)});
+      // Each write of the three conventions, then the readbacks.
+      for (const char* ecriture : {"stdsad", "csad", "sad"}) dll(ecriture, {i(0), d_bits(r)});
       for (const char* nom : lectures) dll(nom, {i(0)});
       for (const char* nom : doubles) dll(nom, {d(0.0)});
       dll("psad", {i(0), p(&r)});
