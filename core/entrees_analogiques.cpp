@@ -11,6 +11,12 @@ constexpr const char* noms_ea[7] = {
     "joystick X", "joystick Y", "joystick Z", "joystick R", "joystick U", "joystick V", "joystick POV",
 };
 
+// The record's field for each channel: one load, no copy of the seven fields.
+constexpr DWORD JOYINFOEX::*champs_ea[7] = {
+    &JOYINFOEX::dwXpos, &JOYINFOEX::dwYpos, &JOYINFOEX::dwZpos, &JOYINFOEX::dwRpos,
+    &JOYINFOEX::dwUpos, &JOYINFOEX::dwVpos, &JOYINFOEX::dwPOV,
+};
+
 // One reading per call. The record starts zeroed so that a failed query (no
 // joystick, no driver) reads as 0 instead of stack garbage.
 DWORD lire_champ(std::int32_t canal, bool& dans_la_plage) {
@@ -20,9 +26,7 @@ DWORD lire_champ(std::int32_t canal, bool& dans_la_plage) {
   joyGetPosEx(JOYSTICKID1, &position);
   dans_la_plage = static_cast<std::uint32_t>(canal) <= 6;
   if (!dans_la_plage) return 0;
-  const DWORD champs[7] = {position.dwXpos, position.dwYpos, position.dwZpos, position.dwRpos,
-                           position.dwUpos, position.dwVpos, position.dwPOV};
-  return champs[canal];
+  return position.*champs_ea[canal];
 }
 
 static_assert(sizeof(JOYINFOEX) == 52);

@@ -21,6 +21,17 @@ std::int32_t sa(std::int32_t canal, std::int32_t valeur);
 std::int32_t rsa(std::int32_t canal);
 reel sad(std::int32_t canal, reel valeur);
 reel rsad(std::int32_t canal);
+
+// The same two results as the place where the real lies, so that the exports
+// load it into ST(0) straight from memory instead of rebuilding it from integer
+// registers: the sentinel's constant, sad's own argument, or valsad, which
+// other threads may write (`partage`: read it in one 8-byte access).
+struct lieu_reel {
+  const void* adresse;
+  bool partage;
+};
+lieu_reel lieu_sad(std::int32_t canal, const void* valeur);
+lieu_reel lieu_rsad(std::int32_t canal);
 const char* nsa(std::int32_t canal);
 
 // Binary outputs: lock-key indicators and the disc tray, remembered in valsb.

@@ -33,4 +33,11 @@ constexpr reel reel_exact(std::int64_t m, int echelle) {
 
 constexpr reel reel_de_entier(std::int32_t n) { return reel_exact(n, 0); }
 
+// A real result known to be an integer: the exports load it with fild; as bits
+// it is reel_de_entier's.
+struct reel_entier {
+  std::int32_t n;
+  constexpr operator reel() const { return reel_de_entier(n); }
+};
+
 }  // namespace noyau

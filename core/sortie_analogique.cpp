@@ -20,15 +20,30 @@ std::int32_t rsa(std::int32_t canal) {
 
 // The real is kept bit for bit: it moves as a 64-bit integer, never through an
 // x87 load, so negative zero and every NaN payload survive.
-reel sad(std::int32_t canal, reel valeur) {
-  if (canal != 0) return moins777;
-  etatsorties.valsad.store(valeur.bits, std::memory_order_relaxed);
-  return valeur;
+lieu_reel lieu_sad(std::int32_t canal, const void* valeur) {
+  if (canal != 0) return {&moins777, false};
+  std::uint64_t bits;
+  __builtin_memcpy(&bits, valeur, sizeof bits);
+  etatsorties.valsad.store(bits, std::memory_order_relaxed);
+  return {valeur, false};
 }
 
-reel rsad(std::int32_t canal) {
-  return canal == 0 ? reel{etatsorties.valsad.load(std::memory_order_relaxed)} : moins777;
+lieu_reel lieu_rsad(std::int32_t canal) {
+  return canal == 0 ? lieu_reel{&etatsorties.valsad, true} : lieu_reel{&moins777, false};
 }
+
+namespace {
+reel lire(lieu_reel l) {
+  if (l.partage) return {static_cast<const std::atomic<std::uint64_t>*>(l.adresse)->load(std::memory_order_relaxed)};
+  reel r;
+  __builtin_memcpy(&r.bits, l.adresse, sizeof r.bits);
+  return r;
+}
+}  // namespace
+
+reel sad(std::int32_t canal, reel valeur) { return lire(lieu_sad(canal, &valeur)); }
+
+reel rsad(std::int32_t canal) { return lire(lieu_rsad(canal)); }
 
 const char* nsa(std::int32_t canal) { return canal == 0 ? nom_sa : texte_vide; }
 

@@ -25,6 +25,8 @@ using noyau::reel;
 [[gnu::always_inline]] inline const char* rendre(const char* t) { return t; }
 [[gnu::always_inline]] inline double rendre(reel r) { return x87::en_st0(r); }
 [[gnu::always_inline]] inline float rendre(noyau::reel32 r) { return x87::en_st0(r); }
+[[gnu::always_inline]] inline double rendre(noyau::lieu_reel l) { return x87::en_st0(l); }
+[[gnu::always_inline]] inline double rendre(noyau::reel_entier n) { return x87::en_st0(n); }
 
 }  // namespace hote
 

@@ -13,18 +13,20 @@ using x87::reelenentier;
 
 inline reel eadouble(const auto& canal) { return noyau::ead(reelenentier(canal)); }
 inline const char* neadouble(const auto& canal) { return noyau::nea(reelenentier(canal)); }
-inline reel sadouble(const auto& canal, const auto& valeur) {
-  return noyau::sad(reelenentier(canal), x87::bits(valeur));
+// The exports get their real results as places (see noyau::lieu_reel).
+inline noyau::lieu_reel sadouble(const x87::reel_pile& canal, const x87::reel_pile& valeur) {
+  return noyau::lieu_sad(reelenentier(canal), &valeur);
 }
+inline reel sadouble(reel canal, reel valeur) { return noyau::sad(reelenentier(canal), valeur); }
 inline const char* nsadouble(const auto& canal) { return noyau::nsa(reelenentier(canal)); }
-inline reel rsadouble(const auto& canal) { return noyau::rsad(reelenentier(canal)); }
-inline reel ebdouble(const auto& canal) { return noyau::reel_de_entier(noyau::eb(reelenentier(canal))); }
+inline noyau::lieu_reel rsadouble(const auto& canal) { return noyau::lieu_rsad(reelenentier(canal)); }
+inline noyau::reel_entier ebdouble(const auto& canal) { return {noyau::eb(reelenentier(canal))}; }
 inline const char* nebdouble(const auto& canal) { return noyau::neb(reelenentier(canal)); }
-inline reel sbdouble(const auto& canal, const auto& valeur) {
+inline noyau::reel_entier sbdouble(const auto& canal, const auto& valeur) {
   const std::int32_t c = reelenentier(canal);
-  return noyau::reel_de_entier(noyau::sb(c, reelenentier(valeur)));
+  return {noyau::sb(c, reelenentier(valeur))};
 }
 inline const char* nsbdouble(const auto& canal) { return noyau::nsb(reelenentier(canal)); }
-inline reel rsbdouble(const auto& canal) { return noyau::reel_de_entier(noyau::rsb(reelenentier(canal))); }
+inline noyau::reel_entier rsbdouble(const auto& canal) { return {noyau::rsb(reelenentier(canal))}; }
 
 }  // namespace reels

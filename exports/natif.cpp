@@ -17,10 +17,10 @@ using std::int32_t;
   X(nead, const char*, GP_CANAL, noyau::nea(canal))                            \
   X(sa, int32_t, GP_CANAL_ENTIER, noyau::sa(canal, valeur))                    \
   X(nsa, const char*, GP_CANAL, noyau::nsa(canal))                             \
-  X(sad, double, GP_CANAL_REEL, noyau::sad(canal, x87::bits(valeur)))          \
+  X(sad, double, GP_CANAL_REEL, noyau::lieu_sad(canal, &valeur))               \
   X(nsad, const char*, GP_CANAL, noyau::nsa(canal))                            \
   SANS_STD(rsa, int32_t, GP_CANAL, noyau::rsa(canal))                          \
-  X(rsad, double, GP_CANAL, noyau::rsad(canal))                                \
+  X(rsad, double, GP_CANAL, noyau::lieu_rsad(canal))                           \
   X(eb, int32_t, GP_CANAL, noyau::eb(canal))                                   \
   X(neb, const char*, GP_CANAL, noyau::neb(canal))                             \
   X(sb, int32_t, GP_CANAL_ENTIER, noyau::sb(canal, valeur))                    \

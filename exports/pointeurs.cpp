@@ -1,5 +1,6 @@
 // Pointer-result members: the real is placed in the calling thread's slot for
-// this export and its address returned.
+// this export and its address returned. The members that query the joystick
+// leave the last-error code as the query and the slot lookup set it.
 #include "conventions.h"
 #include "noyau.h"
 #include "resultats.h"
@@ -20,10 +21,10 @@ const float* garder(std::uint32_t& place, noyau::reel32 r) {
 
 }  // namespace
 
-GP_REGISTRE const double* pead(int32_t canal) { return garder(resultats::du_fil().pead, noyau::ead(canal)); }
+GP_REGISTRE const double* pead(int32_t canal) { return garder(resultats::du_fil_brut().pead, noyau::ead(canal)); }
 
 GP_STDCALL const double* pstdead(int32_t canal) {
-  return garder(resultats::du_fil().pstdead, noyau::ead(canal));
+  return garder(resultats::du_fil_brut().pstdead, noyau::ead(canal));
 }
 
 // The value is read, never written. A null address stores nothing and answers
@@ -39,9 +40,9 @@ GP_REGISTRE const double* psad(int32_t canal, const double* valeur) {
 }
 
 GP_STDCALL const float* pstdeas(int32_t canal) {
-  return garder(resultats::du_fil().pstdeas, x87::retrecir(noyau::ead(canal)));
+  return garder(resultats::du_fil_brut().pstdeas, x87::retrecir(noyau::ead(canal)));
 }
 
 GP_CDECL const float* pceas(int32_t canal) {
-  return garder(resultats::du_fil().pceas, x87::retrecir(noyau::ead(canal)));
+  return garder(resultats::du_fil_brut().pceas, x87::retrecir(noyau::ead(canal)));
 }

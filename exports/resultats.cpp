@@ -49,17 +49,22 @@ bloc* prendre() {
 
 }  // namespace
 
-par_fil& du_fil() {
+par_fil& du_fil_brut() {
   const DWORD i = index();
   if (i == TLS_OUT_OF_INDEXES) return secours;
-  const DWORD erreur = GetLastError();  // TlsGetValue resets it; the host's stays as it was
   auto* b = static_cast<bloc*>(TlsGetValue(i));
   if (b == nullptr) {
     b = prendre();
     if (b != nullptr) TlsSetValue(i, b);
   }
-  SetLastError(erreur);
   return b != nullptr ? b->donnees : secours;
+}
+
+par_fil& du_fil() {
+  const DWORD erreur = GetLastError();  // TlsGetValue resets it; the host's stays as it was
+  par_fil& p = du_fil_brut();
+  SetLastError(erreur);
+  return p;
 }
 
 void fin_du_fil() {

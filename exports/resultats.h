@@ -14,8 +14,13 @@ struct par_fil {
   char textes[nombre_textes][24];
 };
 
-// The calling thread's block, made on its first use.
+// The calling thread's block, made on its first use; the thread's last-error
+// code is kept as the host left it.
 par_fil& du_fil();
+
+// The same, leaving the last-error code as TlsGetValue sets it: for exports
+// that query the joystick, which may set it anyway.
+par_fil& du_fil_brut();
 
 // A thread ends: its block goes back to the pool for the next new thread.
 void fin_du_fil();

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <type_traits>
 
+#include "noyau.h"
 #include "reel.h"
 
 namespace x87 {
@@ -55,6 +56,51 @@ template <class R>
   return resultat;
 }
 
+// A real argument in its stack slot. Stack slots are only 4-byte aligned, and
+// a plain double parameter would be copied to an 8-byte aligned place first.
+typedef double reel_pile __attribute__((aligned(4)));
+
+// Leaves in ST(0) the real that lies in memory at `lieu` (see noyau::lieu_reel).
+// A normal double is loaded from there as it is: exact, raises nothing, and a
+// load of the size and address of the store that wrote it does not wait for
+// that store. Zero is fldz. NaNs (a signalling one would raise or be quieted),
+// infinities and subnormals (which would flag a denormal) keep the 80-bit way.
+// A shared place is first copied with one 8-byte load and one 8-byte store
+// (fildll/fistpll: exact in every precision), so the value tested is the one loaded.
+[[gnu::always_inline]] inline double en_st0(noyau::lieu_reel lieu) {
+  const reel_pile* place = static_cast<const reel_pile*>(lieu.adresse);
+  reel_pile copie;
+  if (lieu.partage) {
+    asm volatile("fildll %1\n\tfistpll %0" : "=m"(copie) : "m"(*reinterpret_cast<const std::int64_t*>(place)) : "st");
+    place = &copie;
+  }
+  std::uint32_t mots[2];
+  __builtin_memcpy(mots, place, sizeof mots);
+  const unsigned exposant = (mots[1] >> 20) & 0x7FFu;
+  double resultat;
+  if (exposant - 1 < 0x7FEu) {
+    asm volatile("fldl %1" : "=t"(resultat) : "m"(*place));
+  } else if (exposant == 0 && ((mots[1] << 1) | mots[0]) == 0) {
+    if (mots[1] != 0)
+      asm volatile("fldz\n\tfchs" : "=t"(resultat));
+    else
+      asm volatile("fldz" : "=t"(resultat));
+  } else {
+    noyau::reel r;
+    __builtin_memcpy(&r.bits, mots, sizeof r.bits);
+    return en_st0(r);
+  }
+  return resultat;
+}
+
+// An integer result in ST(0): fild of a 4-byte slot, exact and untouched by
+// the host's precision control.
+[[gnu::always_inline]] inline double en_st0(noyau::reel_entier n) {
+  double resultat;
+  asm volatile("fildl %1" : "=t"(resultat) : "m"(n.n));
+  return resultat;
+}
+
 // The bits of a real argument, read from its stack slot as integers.
 [[gnu::always_inline]] inline noyau::reel bits(const double& d) {
   noyau::reel r;
@@ -83,10 +129,6 @@ inline unsigned mode_arrondi() {
 // indefinite; it is caught before the conversion so that a host that unmasked
 // the invalid-operation exception never sees it raised here.
 std::int32_t reelenentier(noyau::reel r);
-
-// A real argument in its stack slot. Stack slots are only 4-byte aligned, and
-// a plain double parameter would be copied to an 8-byte aligned place first.
-typedef double reel_pile __attribute__((aligned(4)));
 
 // The same conversion of a real argument read where the host left it. A normal
 // real is loaded as it is, which is exact and raises nothing; rebuilding it in
