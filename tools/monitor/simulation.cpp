@@ -5,7 +5,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "intercept.h"
+#include "services.h"
 
 namespace simulation {
 namespace {
@@ -141,22 +141,10 @@ manette a_l_instant(double t) {
 }
 
 std::string installer(HMODULE dll) {
-  struct {
-    const char* dll;
-    const char* nom;
-    void* simule;
-  } const redirections[] = {
-      {"winmm.dll", "joyGetPosEx", reinterpret_cast<void*>(&simule_joyGetPosEx)},
-      {"winmm.dll", "joyGetPos", reinterpret_cast<void*>(&simule_joyGetPos)},
-      {"winmm.dll", "mciSendStringA", reinterpret_cast<void*>(&simule_mciSendStringA)},
-      {"user32.dll", "GetKeyboardState", reinterpret_cast<void*>(&simule_GetKeyboardState)},
-      {"user32.dll", "SetKeyboardState", reinterpret_cast<void*>(&simule_SetKeyboardState)},
-      {"user32.dll", "MapVirtualKeyA", reinterpret_cast<void*>(&simule_MapVirtualKeyA)},
-      {"user32.dll", "keybd_event", reinterpret_cast<void*>(&simule_keybd_event)},
-  };
-  for (const auto& r : redirections)
-    if (intercept::remplacer(dll, r.dll, r.nom, r.simule) == nullptr) return std::string(r.dll) + "!" + r.nom;
-  return {};
+  const intercept::services simules = {&simule_joyGetPosEx,      &simule_joyGetPos,       &simule_mciSendStringA,
+                                        &simule_GetKeyboardState, &simule_SetKeyboardState, &simule_MapVirtualKeyA,
+                                        &simule_keybd_event};
+  return intercept::remplacer_services(dll, simules);
 }
 
 void servir(const manette& m) { actuelle = m; }

@@ -5,7 +5,7 @@
 
 #include <atomic>
 
-#include "intercept.h"
+#include "services.h"
 
 namespace partages {
 namespace {
@@ -87,22 +87,10 @@ void installer(HMODULE dll, const positions& p) {
     sous_verrou v;
     table.fill(0);
   }
-  struct {
-    const char* dll;
-    const char* nom;
-    void* faux;
-  } const redirections[] = {
-      {"winmm.dll", "joyGetPosEx", reinterpret_cast<void*>(&joyGetPosEx_)},
-      {"winmm.dll", "joyGetPos", reinterpret_cast<void*>(&joyGetPos_)},
-      {"winmm.dll", "mciSendStringA", reinterpret_cast<void*>(&mciSendStringA_)},
-      {"user32.dll", "GetKeyboardState", reinterpret_cast<void*>(&GetKeyboardState_)},
-      {"user32.dll", "SetKeyboardState", reinterpret_cast<void*>(&SetKeyboardState_)},
-      {"user32.dll", "MapVirtualKeyA", reinterpret_cast<void*>(&MapVirtualKeyA_)},
-      {"user32.dll", "keybd_event", reinterpret_cast<void*>(&keybd_event_)},
-  };
-  for (const auto& r : redirections)
-    if (intercept::remplacer(dll, r.dll, r.nom, r.faux) == nullptr)
-      ADD_FAILURE() << "the DLL does not import " << r.dll << "!" << r.nom;
+  const intercept::services faux = {&joyGetPosEx_,      &joyGetPos_,       &mciSendStringA_, &GetKeyboardState_,
+                                     &SetKeyboardState_, &MapVirtualKeyA_, &keybd_event_};
+  const std::string manquant = intercept::remplacer_services(dll, faux);
+  if (!manquant.empty()) ADD_FAILURE() << "the DLL does not import " << manquant;
 }
 
 compteurs lire() {

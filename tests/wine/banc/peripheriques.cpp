@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "intercept.h"
+#include "services.h"
 
 namespace virtuel {
 
@@ -104,22 +104,11 @@ void installer(HMODULE dll) {
   manette = {};
   clavier = {};
   mci = {};
-  struct {
-    const char* dll;
-    const char* nom;
-    void* faux;
-  } const redirections[] = {
-      {"winmm.dll", "joyGetPosEx", reinterpret_cast<void*>(&faux_joyGetPosEx)},
-      {"winmm.dll", "joyGetPos", reinterpret_cast<void*>(&faux_joyGetPos)},
-      {"winmm.dll", "mciSendStringA", reinterpret_cast<void*>(&faux_mciSendStringA)},
-      {"user32.dll", "GetKeyboardState", reinterpret_cast<void*>(&faux_GetKeyboardState)},
-      {"user32.dll", "SetKeyboardState", reinterpret_cast<void*>(&faux_SetKeyboardState)},
-      {"user32.dll", "MapVirtualKeyA", reinterpret_cast<void*>(&faux_MapVirtualKeyA)},
-      {"user32.dll", "keybd_event", reinterpret_cast<void*>(&faux_keybd_event)},
-  };
-  for (const auto& r : redirections)
-    if (intercept::remplacer(dll, r.dll, r.nom, r.faux) == nullptr)
-      ADD_FAILURE() << "the DLL does not import " << r.dll << "!" << r.nom;
+  const intercept::services faux = {&faux_joyGetPosEx,      &faux_joyGetPos,       &faux_mciSendStringA,
+                                     &faux_GetKeyboardState, &faux_SetKeyboardState, &faux_MapVirtualKeyA,
+                                     &faux_keybd_event};
+  const std::string manquant = intercept::remplacer_services(dll, faux);
+  if (!manquant.empty()) ADD_FAILURE() << "the DLL does not import " << manquant;
 }
 
 }  // namespace virtuel
