@@ -108,8 +108,6 @@ typedef double reel_pile __attribute__((aligned(4)));
   return r;
 }
 
-[[gnu::always_inline]] inline noyau::reel bits(noyau::reel r) { return r; }
-
 [[gnu::always_inline]] inline noyau::reel32 bits(const float& f) {
   noyau::reel32 r;
   __builtin_memcpy(&r.bits, &f, sizeof r.bits);
