@@ -4,10 +4,22 @@ add_compile_options(-Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wno-sign-con
 # none of the toolchain's DLLs.
 add_link_options(-static -static-libgcc -static-libstdc++)
 
-# Everything that goes into the DLL: no exceptions, no RTTI, nothing that needs
-# the C runtime's start-up code.
-set(GAMEPORT_DLL_FLAGS -O2 -mstringop-strategy=unrolled_loop -fno-exceptions -fno-rtti -fno-asynchronous-unwind-tables -fno-stack-protector)
+# The architecture this tree builds for, as the host kit names its folders.
+if(CMAKE_SIZEOF_VOID_P EQUAL 8)
+  set(GAMEPORT_ARCH x64)
+else()
+  set(GAMEPORT_ARCH x86)
+endif()
 
-# The DLL and every Windows program sit in one folder, so each finds the DLL
-# beside itself, as a host does.
-set(GAMEPORT_BIN_DIR ${CMAKE_BINARY_DIR}/bin)
+# Everything that goes into the DLL: no exceptions, no RTTI, nothing that needs
+# the C runtime's start-up code. In 32 bits no unwind tables are needed; in 64
+# bits they are what lets an access violation inside an export reach the
+# host's own handler, so they stay.
+set(GAMEPORT_DLL_FLAGS -O2 -mstringop-strategy=unrolled_loop -fno-exceptions -fno-rtti -fno-stack-protector)
+if(GAMEPORT_ARCH STREQUAL x86)
+  list(APPEND GAMEPORT_DLL_FLAGS -fno-asynchronous-unwind-tables)
+endif()
+
+# The DLL and every Windows program of one architecture sit in one folder, so
+# each finds the DLL beside itself, as a host does.
+set(GAMEPORT_BIN_DIR ${CMAKE_BINARY_DIR}/bin/${GAMEPORT_ARCH})

@@ -1,14 +1,13 @@
 #!/bin/sh
 # Runs a Windows program under Wine, quietly, in the project's own prefix.
-# The prefix defaults to build/wineprefix beside this checkout; WINEPREFIX overrides it.
-here=$(cd "$(dirname "$0")/.." && pwd)
-: "${WINEPREFIX:=$here/build/wineprefix}"
+# WINEPREFIX names the prefix (each build tree's tests set their own); it
+# defaults to build/wineprefix beside this checkout and is made if missing.
+here=$(cd "$(dirname "$0")" && pwd)
+: "${WINEPREFIX:=$here/../build/wineprefix}"
 export WINEPREFIX
 export WINEDEBUG="${WINEDEBUG:--all}"
 export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=}"
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
-  mkdir -p "$WINEPREFIX"
-  wineboot -i >/dev/null 2>&1
-  wineserver -w
+  "$here/wine-prefix.sh" start "$WINEPREFIX" || exit 1
 fi
 exec wine "$@"

@@ -1,29 +1,28 @@
 # Shared by the scripts: build folders, the Wine prefix, a persistent wineserver.
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 jobs=$(nproc 2>/dev/null || echo 2)
-export WINEPREFIX="${WINEPREFIX:-$top/build/wineprefix}"
 export WINEDEBUG="${WINEDEBUG:--all}"
 export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=}"
 
+# The Windows architectures, each built in a tree of its own: build/x86, build/x64.
+architectures=(x86)
+declare -A toolchain=([x86]=i686-w64-mingw32 [x64]=x86_64-w64-mingw32)
+
 build_windows() {
-  cmake -S "$top" -B "$top/build/win" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_TOOLCHAIN_FILE="$top/cmake/i686-w64-mingw32.cmake" >/dev/null
-  cmake --build "$top/build/win" -j "$jobs"
+  local arch
+  for arch in "${architectures[@]}"; do
+    echo "== building for $arch"
+    cmake -S "$top" -B "$top/build/$arch" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+      -DCMAKE_TOOLCHAIN_FILE="$top/cmake/${toolchain[$arch]}.cmake" >/dev/null
+    cmake --build "$top/build/$arch" -j "$jobs"
+  done
 }
 
-# A quiet Wine prefix of the project's own, and a wineserver kept running so
-# that each program start costs a fraction of a second.
+# The Wine prefix of one tree, made quietly if missing, with a wineserver kept
+# running so that each program start costs a fraction of a second.
 start_wine() {
-  if [[ ! -f "$WINEPREFIX/system.reg" ]]; then
-    echo "gameport: creating the Wine prefix $WINEPREFIX"
-    mkdir -p "$WINEPREFIX"
-    wineboot -i >/dev/null 2>&1 || true
-    wineserver -w
-  fi
-  (setsid wineserver -p >/dev/null 2>&1 </dev/null &)
-  # Start Wine's own services now, detached: started by the first test they
-  # would inherit the test runner's output and keep it waiting.
-  wine cmd /c exit >/dev/null 2>&1 </dev/null || true
+  export WINEPREFIX="$top/build/$1/wineprefix"
+  "$top/cmake/wine-prefix.sh" start "$WINEPREFIX"
 }
 
-stop_wine() { wineserver -k >/dev/null 2>&1 || true; }
+stop_wine() { [[ -n "${WINEPREFIX:-}" ]] && "$top/cmake/wine-prefix.sh" stop "$WINEPREFIX"; }

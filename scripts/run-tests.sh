@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: the portable number-text unit natively
-# (under AddressSanitizer and UndefinedBehaviorSanitizer), then the shipped DLL
-# under Wine. Installs what is missing first (as root).
+# (under AddressSanitizer and UndefinedBehaviorSanitizer), then each
+# architecture's DLL and tools under Wine. Installs what is missing first (as root).
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 "$top/scripts/setup.sh"
@@ -12,9 +12,10 @@ cmake -S "$top" -B "$top/build/native" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInf
 cmake --build "$top/build/native" -j "$jobs"
 ctest --test-dir "$top/build/native" -j "$jobs" --output-on-failure || status=1
 
-echo "== Windows tests under Wine"
 build_windows
-start_wine
-trap stop_wine EXIT
-ctest --test-dir "$top/build/win" -j "$jobs" --output-on-failure || status=1
+for arch in "${architectures[@]}"; do
+  echo "== $arch tests under Wine"
+  # Each tree's tests make and stop its own Wine prefix and server.
+  ctest --test-dir "$top/build/$arch" -j "$jobs" --output-on-failure || status=1
+done
 exit $status

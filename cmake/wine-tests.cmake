@@ -1,0 +1,19 @@
+# Tests that run Windows programs under Wine. Each build tree has a prefix of
+# its own, made by a fixture before the first such test and with a wineserver
+# kept running until the last: plain `ctest -j` works on a fresh tree, and one
+# tree's clean-up never stops another tree's server.
+set(GAMEPORT_WINEPREFIX ${CMAKE_BINARY_DIR}/wineprefix)
+set(GAMEPORT_WINE ${PROJECT_SOURCE_DIR}/cmake/wine-run.sh)
+
+add_test(NAME wine_prefix COMMAND ${PROJECT_SOURCE_DIR}/cmake/wine-prefix.sh start ${GAMEPORT_WINEPREFIX})
+set_tests_properties(wine_prefix PROPERTIES FIXTURES_SETUP wine TIMEOUT 300)
+add_test(NAME wine_stop COMMAND ${PROJECT_SOURCE_DIR}/cmake/wine-prefix.sh stop ${GAMEPORT_WINEPREFIX})
+set_tests_properties(wine_stop PROPERTIES FIXTURES_CLEANUP wine)
+
+# Marks tests as running under this tree's Wine prefix.
+function(gameport_wine_tests)
+  foreach(test IN LISTS ARGN)
+    set_property(TEST ${test} APPEND PROPERTY FIXTURES_REQUIRED wine)
+    set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT WINEPREFIX=${GAMEPORT_WINEPREFIX})
+  endforeach()
+endfunction()
