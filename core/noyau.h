@@ -1,6 +1,7 @@
 #pragma once
 // The channel core: one native operation per channel kind. Channel numbers are
 // tested as unsigned (analog output: equality with 0), so negatives are out of range.
+#include <atomic>
 #include <cstdint>
 
 #include "reel.h"
@@ -23,14 +24,15 @@ reel sad(std::int32_t canal, reel valeur);
 reel rsad(std::int32_t canal);
 
 // The same two results as the place where the real lies, so that the exports
-// load it into ST(0) straight from memory instead of rebuilding it from integer
-// registers: the sentinel's constant, sad's own argument, or valsad, which
-// other threads may write (`partage`: read it in one 8-byte access).
+// hand it to the host straight from memory instead of rebuilding it: either a
+// place nobody else writes (`fixe`: sad's own argument, the sentinel's
+// constant) or valsad (`partage`), which other threads may write and which is
+// read in one 8-byte access. Exactly one of the two is set.
 struct lieu_reel {
-  const void* adresse;
-  bool partage;
+  const reel_memoire* fixe;
+  const std::atomic<std::uint64_t>* partage;
 };
-lieu_reel lieu_sad(std::int32_t canal, const void* valeur);
+lieu_reel lieu_sad(std::int32_t canal, const reel_memoire* valeur);
 lieu_reel lieu_rsad(std::int32_t canal);
 const char* nsa(std::int32_t canal);
 
@@ -49,7 +51,6 @@ const char* detail();
 
 // Platform identifier, fixed once at process attach (2 selects the NT way).
 void fixer_plateforme();
-std::uint32_t plateforme();
 
 // The empty name text shared by every channel that does not exist.
 inline constexpr char texte_vide[] = "";

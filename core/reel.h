@@ -33,11 +33,11 @@ constexpr reel reel_exact(std::int64_t m, int echelle) {
 
 constexpr reel reel_de_entier(std::int32_t n) { return reel_exact(n, 0); }
 
-// A real result known to be an integer: the exports load it with fild; as bits
-// it is reel_de_entier's.
-struct reel_entier {
-  std::int32_t n;
-  constexpr operator reel() const { return reel_de_entier(n); }
-};
+// A real where it lies in memory, which may be only 4-byte aligned (a real
+// argument in a 32-bit stack slot). It is only ever read as bits or by a load
+// that cannot change them.
+typedef double reel_memoire __attribute__((aligned(4)));
+
+inline constexpr reel_memoire moins777_memoire = -777.0;
 
 }  // namespace noyau

@@ -20,28 +20,31 @@ std::int32_t rsa(std::int32_t canal) {
 
 // The real is kept bit for bit: it moves as a 64-bit integer, never through an
 // x87 load, so negative zero and every NaN payload survive.
-lieu_reel lieu_sad(std::int32_t canal, const void* valeur) {
-  if (canal != 0) return {&moins777, false};
+lieu_reel lieu_sad(std::int32_t canal, const reel_memoire* valeur) {
+  if (canal != 0) return {&moins777_memoire, nullptr};
   std::uint64_t bits;
   __builtin_memcpy(&bits, valeur, sizeof bits);
   etatsorties.valsad.store(bits, std::memory_order_relaxed);
-  return {valeur, false};
+  return {valeur, nullptr};
 }
 
 lieu_reel lieu_rsad(std::int32_t canal) {
-  return canal == 0 ? lieu_reel{&etatsorties.valsad, true} : lieu_reel{&moins777, false};
+  return canal == 0 ? lieu_reel{nullptr, &etatsorties.valsad} : lieu_reel{&moins777_memoire, nullptr};
 }
 
 namespace {
 reel lire(lieu_reel l) {
-  if (l.partage) return {static_cast<const std::atomic<std::uint64_t>*>(l.adresse)->load(std::memory_order_relaxed)};
+  if (l.partage != nullptr) return {l.partage->load(std::memory_order_relaxed)};
   reel r;
-  __builtin_memcpy(&r.bits, l.adresse, sizeof r.bits);
+  __builtin_memcpy(&r.bits, l.fixe, sizeof r.bits);
   return r;
 }
 }  // namespace
 
-reel sad(std::int32_t canal, reel valeur) { return lire(lieu_sad(canal, &valeur)); }
+// The bits are only ever copied as bytes, never loaded as a double.
+reel sad(std::int32_t canal, reel valeur) {
+  return lire(lieu_sad(canal, reinterpret_cast<const reel_memoire*>(&valeur.bits)));
+}
 
 reel rsad(std::int32_t canal) { return lire(lieu_rsad(canal)); }
 

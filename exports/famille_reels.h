@@ -3,30 +3,31 @@
 // value) go through reelenentier, the analog value passes as its bit pattern.
 // Arguments come either as the host's reals where the host left them (the
 // exports) or as bit patterns (the text family, from its parsed texts).
+#include "abi.h"
 #include "noyau.h"
-#include "x87.h"
 
 namespace reels {
 
+using abi::reelenentier;
+using abi::reel_entier;
 using noyau::reel;
-using x87::reelenentier;
 
 inline reel eadouble(const auto& canal) { return noyau::ead(reelenentier(canal)); }
 inline const char* neadouble(const auto& canal) { return noyau::nea(reelenentier(canal)); }
 // The exports get their real results as places (see noyau::lieu_reel).
-inline noyau::lieu_reel sadouble(const x87::reel_pile& canal, const x87::reel_pile& valeur) {
+inline noyau::lieu_reel sadouble(const abi::reel_arg& canal, const abi::reel_arg& valeur) {
   return noyau::lieu_sad(reelenentier(canal), &valeur);
 }
 inline reel sadouble(reel canal, reel valeur) { return noyau::sad(reelenentier(canal), valeur); }
 inline const char* nsadouble(const auto& canal) { return noyau::nsa(reelenentier(canal)); }
 inline noyau::lieu_reel rsadouble(const auto& canal) { return noyau::lieu_rsad(reelenentier(canal)); }
-inline noyau::reel_entier ebdouble(const auto& canal) { return {noyau::eb(reelenentier(canal))}; }
+inline reel_entier ebdouble(const auto& canal) { return {noyau::eb(reelenentier(canal))}; }
 inline const char* nebdouble(const auto& canal) { return noyau::neb(reelenentier(canal)); }
-inline noyau::reel_entier sbdouble(const auto& canal, const auto& valeur) {
+inline reel_entier sbdouble(const auto& canal, const auto& valeur) {
   const std::int32_t c = reelenentier(canal);
   return {noyau::sb(c, reelenentier(valeur))};
 }
 inline const char* nsbdouble(const auto& canal) { return noyau::nsb(reelenentier(canal)); }
-inline noyau::reel_entier rsbdouble(const auto& canal) { return {noyau::rsb(reelenentier(canal))}; }
+inline reel_entier rsbdouble(const auto& canal) { return {noyau::rsb(reelenentier(canal))}; }
 
 }  // namespace reels

@@ -1,40 +1,50 @@
 // The native channel operations in the register convention, with their stdcall
 // and cdecl members: each member calls its operation once and returns its result.
-#include "conventions.h"
+#include "abi.h"
 #include "noyau.h"
 
 using std::int32_t;
 
-// X(name, host result type, host parameters, core call)
 #define GP_CANAL (int32_t canal)
 #define GP_CANAL_ENTIER (int32_t canal, int32_t valeur)
-#define GP_CANAL_REEL (int32_t canal, x87::reel_pile valeur)
+#define GP_CANAL_REEL (int32_t canal, abi::reel_arg valeur)
 
-#define GP_OPERATIONS(X, SANS_STD)                                             \
-  X(ea, int32_t, GP_CANAL, noyau::ea(canal))                                   \
-  X(nea, const char*, GP_CANAL, noyau::nea(canal))                             \
-  X(ead, double, GP_CANAL, noyau::ead(canal))                                  \
-  X(nead, const char*, GP_CANAL, noyau::nea(canal))                            \
-  X(sa, int32_t, GP_CANAL_ENTIER, noyau::sa(canal, valeur))                    \
-  X(nsa, const char*, GP_CANAL, noyau::nsa(canal))                             \
-  X(sad, double, GP_CANAL_REEL, noyau::lieu_sad(canal, &valeur))               \
-  X(nsad, const char*, GP_CANAL, noyau::nsa(canal))                            \
-  SANS_STD(rsa, int32_t, GP_CANAL, noyau::rsa(canal))                          \
-  X(rsad, double, GP_CANAL, noyau::lieu_rsad(canal))                           \
-  X(eb, int32_t, GP_CANAL, noyau::eb(canal))                                   \
-  X(neb, const char*, GP_CANAL, noyau::neb(canal))                             \
-  X(sb, int32_t, GP_CANAL_ENTIER, noyau::sb(canal, valeur))                    \
-  X(nsb, const char*, GP_CANAL, noyau::nsb(canal))                             \
-  X(rsb, int32_t, GP_CANAL, noyau::rsb(canal))                                 \
-  X(titre, const char*, (), noyau::titre())                                    \
-  X(detail, const char*, (), noyau::detail())
+// X(native, stdcall member, cdecl member, host result type, host parameters, core call)
+#define GP_OPERATIONS(X, X_SANS_STDCALL)                                                 \
+  X(ea, stdea, cea, int32_t, GP_CANAL, noyau::ea(canal))                                 \
+  X(nea, stdnea, cnea, const char*, GP_CANAL, noyau::nea(canal))                         \
+  X(ead, stdead, cead, double, GP_CANAL, noyau::ead(canal))                              \
+  X(nead, stdnead, cnead, const char*, GP_CANAL, noyau::nea(canal))                      \
+  X(sa, stdsa, csa, int32_t, GP_CANAL_ENTIER, noyau::sa(canal, valeur))                  \
+  X(nsa, stdnsa, cnsa, const char*, GP_CANAL, noyau::nsa(canal))                         \
+  X(sad, stdsad, csad, double, GP_CANAL_REEL, noyau::lieu_sad(canal, &valeur))           \
+  X(nsad, stdnsad, cnsad, const char*, GP_CANAL, noyau::nsa(canal))                      \
+  X_SANS_STDCALL(rsa, crsa, int32_t, GP_CANAL, noyau::rsa(canal))                        \
+  X(rsad, stdrsad, crsad, double, GP_CANAL, noyau::lieu_rsad(canal))                     \
+  X(eb, stdeb, ceb, int32_t, GP_CANAL, noyau::eb(canal))                                 \
+  X(neb, stdneb, cneb, const char*, GP_CANAL, noyau::neb(canal))                         \
+  X(sb, stdsb, csb, int32_t, GP_CANAL_ENTIER, noyau::sb(canal, valeur))                  \
+  X(nsb, stdnsb, cnsb, const char*, GP_CANAL, noyau::nsb(canal))                         \
+  X(rsb, stdrsb, crsb, int32_t, GP_CANAL, noyau::rsb(canal))                             \
+  X(titre, stdtitre, ctitre, const char*, (), noyau::titre())                            \
+  X(detail, stddetail, cdetail, const char*, (), noyau::detail())
 
-#define GP_DEUX(nom, T, params, appel) \
-  GP_MEMBRE(REGISTRE, nom, T, params, appel) GP_MEMBRE(CDECL, c##nom, T, params, appel)
-#define GP_TROIS(nom, T, params, appel) \
-  GP_DEUX(nom, T, params, appel) GP_MEMBRE(STDCALL, std##nom, T, params, appel)
+#define GP_TROIS_FAMILLES(natif, std_, c_, T, params, appel) \
+  GP_MEMBRE(REGISTRE, natif, T, params, appel)               \
+  GP_MEMBRE(STDCALL, std_, T, params, appel)                 \
+  GP_MEMBRE(CDECL, c_, T, params, appel)
+#define GP_SANS_STDCALL(natif, c_, T, params, appel) \
+  GP_MEMBRE(REGISTRE, natif, T, params, appel)       \
+  GP_MEMBRE(CDECL, c_, T, params, appel)
 
-GP_OPERATIONS(GP_TROIS, GP_DEUX)  // rsa alone has no stdcall member
+GP_OPERATIONS(GP_TROIS_FAMILLES, GP_SANS_STDCALL)  // rsa alone has no stdcall member
+
+#undef GP_TROIS_FAMILLES
+#undef GP_SANS_STDCALL
+#undef GP_OPERATIONS
+#undef GP_CANAL
+#undef GP_CANAL_ENTIER
+#undef GP_CANAL_REEL
 
 // The identification texts behind one ignored argument, which is only removed
 // from the stack.

@@ -1,7 +1,8 @@
 // Pointer-result members: the real is placed in the calling thread's slot for
 // this export and its address returned. The members that query the joystick
 // leave the last-error code as the query and the slot lookup set it.
-#include "conventions.h"
+#include "abi.h"
+#include "precision_simple.h"
 #include "noyau.h"
 #include "resultats.h"
 
@@ -40,9 +41,9 @@ GP_REGISTRE const double* psad(int32_t canal, const double* valeur) {
 }
 
 GP_STDCALL const float* pstdeas(int32_t canal) {
-  return garder(resultats::du_fil_brut().pstdeas, x87::retrecir(noyau::ead(canal)));
+  return garder(resultats::du_fil_brut().pstdeas, precision_simple::retrecir(noyau::ead(canal)));
 }
 
 GP_CDECL const float* pceas(int32_t canal) {
-  return garder(resultats::du_fil_brut().pceas, x87::retrecir(noyau::ead(canal)));
+  return garder(resultats::du_fil_brut().pceas, precision_simple::retrecir(noyau::ead(canal)));
 }

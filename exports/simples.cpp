@@ -1,22 +1,25 @@
 // Single-precision members of the analog output and the constant input.
-#include "conventions.h"
+#include "abi.h"
 #include "noyau.h"
+#include "precision_simple.h"
 
 using noyau::reel32;
+using precision_simple::elargir;
+using precision_simple::retrecir;
 using std::int32_t;
-using x87::bits;
-using x87::elargir;
-using x87::retrecir;
 
 namespace {
 constexpr reel32 constante_eas{0x429B8A3D};  // the float nearest 77.77
-}
 
-#define GP_SIMPLES(CONV, p)                                                                    \
-  GP_MEMBRE(CONV, p##eas, float, (int32_t), constante_eas)                                     \
-  GP_MEMBRE(CONV, p##sas, float, (int32_t canal, float valeur),                                \
-            retrecir(noyau::sad(canal, elargir(bits(valeur)))))                                \
-  GP_MEMBRE(CONV, p##rsas, float, (int32_t canal), retrecir(noyau::rsad(canal)))
+// The value arrives as its bits, taken from the parameter itself: a float
+// passed on by value could go through the x87 and lose a signalling NaN.
+reel32 ecrire(int32_t canal, reel32 valeur) { return retrecir(noyau::sad(canal, elargir(valeur))); }
+reel32 relire(int32_t canal) { return retrecir(noyau::rsad(canal)); }
+}  // namespace
 
-GP_SIMPLES(STDCALL, std)
-GP_SIMPLES(CDECL, c)
+GP_MEMBRE(STDCALL, stdeas, float, (int32_t), constante_eas)
+GP_MEMBRE(CDECL, ceas, float, (int32_t), constante_eas)
+GP_MEMBRE(STDCALL, stdsas, float, (int32_t canal, float valeur), ecrire(canal, abi::bits(valeur)))
+GP_MEMBRE(CDECL, csas, float, (int32_t canal, float valeur), ecrire(canal, abi::bits(valeur)))
+GP_MEMBRE(STDCALL, stdrsas, float, (int32_t canal), relire(canal))
+GP_MEMBRE(CDECL, crsas, float, (int32_t canal), relire(canal))

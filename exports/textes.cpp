@@ -1,6 +1,6 @@
 // The text family: texts in, through the real-argument family, number texts or
 // name texts out.
-#include "conventions.h"
+#include "abi.h"
 #include "famille_reels.h"
 #include "numtext.h"
 #include "resultats.h"
@@ -8,6 +8,9 @@
 namespace {
 
 noyau::reel lire(const char* texte) { return {numtext::texteenreel(texte).bits}; }
+
+noyau::reel en_reel(noyau::reel r) { return r; }
+noyau::reel en_reel(abi::reel_entier e) { return noyau::reel_de_entier(e.n); }
 
 const char* ecrire(resultats::texte place, noyau::reel r) {
   char(&tampon)[24] = resultats::du_fil().textes[place];
@@ -17,22 +20,36 @@ const char* ecrire(resultats::texte place, noyau::reel r) {
 
 }  // namespace
 
-#define GP_VALEUR1(CONV, nom, op) \
-  GP_MEMBRE(CONV, nom, const char*, (const char* canal), ecrire(resultats::nom, reels::op(lire(canal))))
-#define GP_VALEUR2(CONV, nom, op)                                     \
+// X(stdcall member, cdecl member, operation of the real-argument family)
+#define GP_VALEURS_UN(X) X(stdeadstr, ceadstr, eadouble) X(stdebstr, cebstr, ebdouble)
+#define GP_VALEURS_DEUX(X) X(stdsadstr, csadstr, sadouble) X(stdsbstr, csbstr, sbdouble)
+#define GP_NOMS(X)                          \
+  X(stdneadstr, cneadstr, neadouble)        \
+  X(stdnsadstr, cnsadstr, nsadouble)        \
+  X(stdnebstr, cnebstr, nebdouble)          \
+  X(stdnsbstr, cnsbstr, nsbdouble)
+
+#define GP_VALEUR_UN(CONV, nom, op) \
+  GP_MEMBRE(CONV, nom, const char*, (const char* canal), ecrire(resultats::nom, en_reel(reels::op(lire(canal)))))
+#define GP_VALEUR_DEUX(CONV, nom, op)                                        \
   GP_MEMBRE(CONV, nom, const char*, (const char* canal, const char* valeur), \
-            ecrire(resultats::nom, reels::op(lire(canal), lire(valeur))))
+            ecrire(resultats::nom, en_reel(reels::op(lire(canal), lire(valeur)))))
 #define GP_NOM(CONV, nom, op) GP_MEMBRE(CONV, nom, const char*, (const char* canal), reels::op(lire(canal)))
 
-#define GP_TEXTES(CONV, p)                   \
-  GP_VALEUR1(CONV, p##eadstr, eadouble)      \
-  GP_NOM(CONV, p##neadstr, neadouble)        \
-  GP_VALEUR2(CONV, p##sadstr, sadouble)      \
-  GP_NOM(CONV, p##nsadstr, nsadouble)        \
-  GP_VALEUR1(CONV, p##ebstr, ebdouble)       \
-  GP_NOM(CONV, p##nebstr, nebdouble)         \
-  GP_VALEUR2(CONV, p##sbstr, sbdouble)       \
-  GP_NOM(CONV, p##nsbstr, nsbdouble)
+#define GP_PAIRE_UN(std_, c_, op) GP_VALEUR_UN(STDCALL, std_, op) GP_VALEUR_UN(CDECL, c_, op)
+#define GP_PAIRE_DEUX(std_, c_, op) GP_VALEUR_DEUX(STDCALL, std_, op) GP_VALEUR_DEUX(CDECL, c_, op)
+#define GP_PAIRE_NOM(std_, c_, op) GP_NOM(STDCALL, std_, op) GP_NOM(CDECL, c_, op)
 
-GP_TEXTES(STDCALL, std)
-GP_TEXTES(CDECL, c)
+GP_VALEURS_UN(GP_PAIRE_UN)
+GP_VALEURS_DEUX(GP_PAIRE_DEUX)
+GP_NOMS(GP_PAIRE_NOM)
+
+#undef GP_PAIRE_UN
+#undef GP_PAIRE_DEUX
+#undef GP_PAIRE_NOM
+#undef GP_VALEUR_UN
+#undef GP_VALEUR_DEUX
+#undef GP_NOM
+#undef GP_VALEURS_UN
+#undef GP_VALEURS_DEUX
+#undef GP_NOMS

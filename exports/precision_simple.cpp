@@ -1,15 +1,11 @@
-#include "x87.h"
+#include "precision_simple.h"
 
-namespace x87 {
+#include <bit>
+#include <cstdint>
 
-std::int32_t reelenentier(noyau::reel r) {
-  const unsigned exposant = static_cast<unsigned>(r.bits >> 52) & 0x7FF;
-  if (exposant >= 1023 + 63) return 0;
-  const etendu e = etendre(r);
-  std::int64_t entier;
-  asm volatile("fldt %1\n\tfistpll %0" : "=m"(entier) : "m"(e) : "st");
-  return static_cast<std::int32_t>(static_cast<std::uint32_t>(entier));
-}
+#include "abi.h"
+
+namespace precision_simple {
 
 noyau::reel elargir(noyau::reel32 r) {
   const std::uint64_t signe = static_cast<std::uint64_t>(r.bits >> 31) << 63;
@@ -17,7 +13,7 @@ noyau::reel elargir(noyau::reel32 r) {
   std::uint64_t fraction = r.bits & ((1u << 23) - 1);
   if (exposant == 0xFF) {
     // Infinity; or a NaN, which keeps its payload and comes out quiet, as the
-    // IEEE conversion (and the x87's own) gives it.
+    // IEEE conversion gives it.
     const std::uint64_t calme = fraction != 0 ? 1ull << 51 : 0;
     return {signe | 0x7FFull << 52 | fraction << 29 | calme};
   }
@@ -39,7 +35,7 @@ noyau::reel32 retrecir(noyau::reel r) {
   if (exposant == 0x7FF) {
     if (fraction == 0) return {signe | 0x7F800000u};
     // A NaN keeps the top of its payload and comes out quiet, as the IEEE
-    // conversion (and the x87's own) gives it.
+    // conversion gives it.
     return {signe | 0x7FC00000u | static_cast<std::uint32_t>(fraction >> 29)};
   }
   if (exposant == 0 && fraction == 0) return {signe};
@@ -63,7 +59,8 @@ noyau::reel32 retrecir(noyau::reel r) {
     moitie = 1ull << (decalage - 1);
   }
   const bool negatif = signe != 0;
-  switch (mode_arrondi()) {
+  const unsigned mode = abi::mode_arrondi();
+  switch (mode) {
     case 0:  // nearest, ties to even
       if (reste > moitie || (reste == moitie && (q & 1))) ++q;
       break;
@@ -80,11 +77,10 @@ noyau::reel32 retrecir(noyau::reel r) {
   // subnormal rounding up to the smallest normal and a mantissa carry.
   const std::uint64_t resultat = (static_cast<std::uint64_t>(eq + 149) << 23) + q;
   if (resultat >= 0x7F800000u) {
-    const unsigned mode = mode_arrondi();
     const bool vers_infini = mode == 0 || (mode == 1 && negatif) || (mode == 2 && !negatif);
     return {signe | (vers_infini ? 0x7F800000u : 0x7F7FFFFFu)};
   }
   return {signe | static_cast<std::uint32_t>(resultat)};
 }
 
-}  // namespace x87
+}  // namespace precision_simple

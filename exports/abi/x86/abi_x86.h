@@ -1,7 +1,14 @@
 #pragma once
-// Everything that touches the x87 lives here. Reals are handed to the host in
-// ST(0) by an 80-bit load, which never raises and never quiets a signalling
-// NaN; conversions read the host's rounding mode but never change it.
+// The 32-bit x86 side of the seam (see abi.h): three conventions, reals in
+// ST(0). Reals are handed to the host in ST(0) by an 80-bit load, which never
+// raises and never quiets a signalling NaN; conversions read the host's x87
+// rounding mode but never change it.
+//
+// Register convention: integer, text and pointer arguments in EAX, EDX, ECX;
+// real arguments on the stack in declaration order (the first declared farthest
+// from the return address); the callee removes them. regparm(3) with stdcall is
+// exactly that, except that the compiler pushes reals last to first: a member
+// with two reals therefore lists them to the compiler in reverse.
 #include <bit>
 #include <cstdint>
 #include <type_traits>
@@ -9,7 +16,16 @@
 #include "noyau.h"
 #include "reel.h"
 
-namespace x87 {
+#define GP_REGISTRE extern "C" __attribute__((regparm(3), stdcall))
+#define GP_STDCALL extern "C" __attribute__((stdcall))
+#define GP_CDECL extern "C" __attribute__((cdecl))
+#define GP_DEUX_REELS_REGISTRE (abi::reel_arg valeur, abi::reel_arg canal)
+
+namespace abi {
+
+// A real argument in its stack slot. Stack slots are only 4-byte aligned, and
+// a plain double parameter would be copied to an 8-byte aligned place first.
+using reel_arg = noyau::reel_memoire;
 
 struct etendu {  // the x87's 80-bit register format, as fldt reads it
   std::uint64_t mantisse;
@@ -56,22 +72,18 @@ template <class R>
   return resultat;
 }
 
-// A real argument in its stack slot. Stack slots are only 4-byte aligned, and
-// a plain double parameter would be copied to an 8-byte aligned place first.
-typedef double reel_pile __attribute__((aligned(4)));
-
-// Leaves in ST(0) the real that lies in memory at `lieu` (see noyau::lieu_reel).
-// A normal double is loaded from there as it is: exact, raises nothing, and a
+// Leaves in ST(0) the real that lies in memory (see noyau::lieu_reel). A
+// normal double is loaded from there as it is: exact, raises nothing, and a
 // load of the size and address of the store that wrote it does not wait for
 // that store. Zero is fldz. NaNs (a signalling one would raise or be quieted),
 // infinities and subnormals (which would flag a denormal) keep the 80-bit way.
 // A shared place is first copied with one 8-byte load and one 8-byte store
 // (fildll/fistpll: exact in every precision), so the value tested is the one loaded.
 [[gnu::always_inline]] inline double en_st0(noyau::lieu_reel lieu) {
-  const reel_pile* place = static_cast<const reel_pile*>(lieu.adresse);
-  reel_pile copie;
-  if (lieu.partage) {
-    asm volatile("fildll %1\n\tfistpll %0" : "=m"(copie) : "m"(*reinterpret_cast<const std::int64_t*>(place)) : "st");
+  const reel_arg* place = lieu.fixe;
+  reel_arg copie;
+  if (lieu.partage != nullptr) {
+    asm volatile("fildll %1\n\tfistpll %0" : "=m"(copie) : "m"(*lieu.partage) : "st");
     place = &copie;
   }
   std::uint32_t mots[2];
@@ -95,14 +107,22 @@ typedef double reel_pile __attribute__((aligned(4)));
 
 // An integer result in ST(0): fild of a 4-byte slot, exact and untouched by
 // the host's precision control.
-[[gnu::always_inline]] inline double en_st0(noyau::reel_entier n) {
+[[gnu::always_inline]] inline double en_st0(reel_entier n) {
   double resultat;
   asm volatile("fildl %1" : "=t"(resultat) : "m"(n.n));
   return resultat;
 }
 
+// Results: reals go back in ST(0), everything else in EAX untouched.
+[[gnu::always_inline]] inline std::int32_t rendre(std::int32_t n) { return n; }
+[[gnu::always_inline]] inline const char* rendre(const char* t) { return t; }
+[[gnu::always_inline]] inline double rendre(noyau::reel r) { return en_st0(r); }
+[[gnu::always_inline]] inline float rendre(noyau::reel32 r) { return en_st0(r); }
+[[gnu::always_inline]] inline double rendre(noyau::lieu_reel l) { return en_st0(l); }
+[[gnu::always_inline]] inline double rendre(reel_entier n) { return en_st0(n); }
+
 // The bits of a real argument, read from its stack slot as integers.
-[[gnu::always_inline]] inline noyau::reel bits(const double& d) {
+[[gnu::always_inline]] inline noyau::reel bits(const reel_arg& d) {
   noyau::reel r;
   __builtin_memcpy(&r.bits, &d, sizeof r.bits);
   return r;
@@ -114,7 +134,7 @@ typedef double reel_pile __attribute__((aligned(4)));
   return r;
 }
 
-// Rounding mode of the calling thread: 0 nearest, 1 down, 2 up, 3 toward zero.
+// Rounding mode of the calling thread, from the x87 control word.
 inline unsigned mode_arrondi() {
   std::uint16_t cw;
   asm volatile("fnstcw %0" : "=m"(cw));
@@ -134,7 +154,7 @@ std::int32_t reelenentier(noyau::reel r);
 // narrower stores, the largest cost of a real-argument call. Zero gives 0 in
 // every mode; subnormals, NaNs, infinities and reals beyond 2^63 take the
 // bit-pattern way.
-[[gnu::always_inline]] inline std::int32_t reelenentier(const reel_pile& argument) {
+[[gnu::always_inline]] inline std::int32_t reelenentier(const reel_arg& argument) {
   std::uint32_t mots[2];
   __builtin_memcpy(mots, &argument, sizeof mots);
   const unsigned exposant = (mots[1] >> 20) & 0x7FFu;
@@ -145,11 +165,4 @@ std::int32_t reelenentier(noyau::reel r);
   return static_cast<std::int32_t>(static_cast<std::uint32_t>(entier));
 }
 
-// Exact widening of a 32-bit real; a NaN keeps its payload and sign and is quiet.
-noyau::reel elargir(noyau::reel32 r);
-
-// Narrowing to the nearest 32-bit real in the thread's rounding mode, done in
-// integer arithmetic so that overflow and NaNs raise nothing.
-noyau::reel32 retrecir(noyau::reel r);
-
-}  // namespace x87
+}  // namespace abi
