@@ -5,7 +5,7 @@ export WINEDEBUG="${WINEDEBUG:--all}"
 export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=}"
 
 # The Windows architectures, each built in a tree of its own: build/x86, build/x64.
-architectures=(x86)
+architectures=(x86 x64)
 declare -A toolchain=([x86]=i686-w64-mingw32 [x64]=x86_64-w64-mingw32)
 
 build_windows() {

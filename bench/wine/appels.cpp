@@ -17,6 +17,7 @@
 
 #include "directs.h"
 #include "intercept.h"
+#include "services.h"
 #include "numtext.h"
 
 namespace {
@@ -73,13 +74,8 @@ double ns_par_appel(A appel) {
 }
 
 MMRESULT WINAPI joystick_fixe(UINT, LPJOYINFOEX info) {
-  info->dwXpos = 0x1234;
-  info->dwYpos = 0x5678;
-  info->dwZpos = 0x9ABC;
-  info->dwRpos = 0xDEF0;
-  info->dwUpos = 0x0100;
-  info->dwVpos = 0xFFFF;
-  info->dwPOV = 27000;
+  static constexpr intercept::position_manette fixe = {0x1234, 0x5678, 0x9ABC, 0xDEF0, 0x0100, 0xFFFF, 27000, 0};
+  intercept::remplir(info, fixe);
   return JOYERR_NOERROR;
 }
 

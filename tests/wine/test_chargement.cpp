@@ -15,9 +15,14 @@ TEST(Chargement, LeavesTheHostsControlWordAndMxcsrAsTheyWere) {
     std::uint32_t mxcsr;
   } const table[] = {
       {"24-bit precision, round up", 0x087F, 0x1F80},
-      {"exceptions unmasked, toward zero", 0x0F32, 0x7F80 | 0x6000},
+      {"exceptions unmasked, toward zero", 0x0F32, 0x7F80},
       {"a Pascal host's word", cw_pascal, 0x1900},
+      {"MXCSR toward zero, flush-to-zero, denormals-are-zero", 0x037F, 0x7F80 | 0x8040},
+      {"MXCSR with every exception but precision unmasked, round down", 0x037F, 0x1000 | 0x2000},
   };
+  // The DLL's system imports are loaded first, as a host that uses them has
+  // them: 64-bit Wine's first load of user32 may raise MXCSR's precision flag.
+  const HMODULE systeme[] = {LoadLibraryA("user32.dll"), LoadLibraryA("winmm.dll")};
   for (const cas& c : table) {
     const std::uint16_t cw_avant = lire_cw();
     const std::uint32_t mx_avant = lire_mxcsr();
@@ -36,6 +41,8 @@ TEST(Chargement, LeavesTheHostsControlWordAndMxcsrAsTheyWere) {
     ecrire_cw(cw_avant);
     ecrire_mxcsr(mx_avant);
   }
+  for (HMODULE m : systeme)
+    if (m != nullptr) FreeLibrary(m);
 }
 
 TEST(Chargement, EachLoadStartsFromZeroedOutputs) {

@@ -11,6 +11,7 @@
 
 #include "directs.h"
 #include "hote.h"
+#include "reglages_fp.h"
 #include "partages.h"
 
 namespace {
@@ -20,18 +21,14 @@ using namespace directs;
 
 constexpr int cycles = 2000;
 
-struct reglage {
-  const char* nom;
-  std::uint16_t cw;
-  std::uint32_t mxcsr;
-};
-
+// Both units are set; the third setting rounds toward zero on the unit that
+// governs the DLL's conversions.
 constexpr reglage reglages[] = {
     {"default", cw_defaut, 0x1F80},
     {"a Pascal host", cw_pascal, 0x1900},
-    {"24-bit precision, toward zero", cw_24_bits_zero, 0x7F80},  // MXCSR toward zero too
-    {"round down, flush to zero", cw_arrondi_bas, 0x3F80 | 0x8000},
-    {"round up", cw_arrondi_haut, 0x5F80},
+    {"24-bit precision, toward zero, flush-to-zero and denormals-are-zero", cw_24_bits_zero, 0x7F80 | 0x8040},
+    {"round down, flush-to-zero", cw_arrondi_bas, 0x3F80 | 0x8000},
+    {"round up, every SSE exception but precision unmasked", cw_arrondi_haut, 0x5000},
 };
 
 std::uint64_t b64(const double* p) {
@@ -98,35 +95,25 @@ std::string empreinte(HMODULE m) {
   return e;
 }
 
-class reglage_hote {
- public:
-  explicit reglage_hote(const reglage& r) : cw_(lire_cw()), mxcsr_(lire_mxcsr()) {
-    ecrire_cw(r.cw);
-    ecrire_mxcsr(r.mxcsr);
-  }
-  ~reglage_hote() {
-    ecrire_cw(cw_);
-    ecrire_mxcsr(mxcsr_);
-  }
-
- private:
-  std::uint16_t cw_;
-  std::uint32_t mxcsr_;
-};
-
 TEST(ChargementCycles, ThousandsOfLoadsKeepTheHostsSettingsAndAnswerAsTheFirst) {
   const partages::positions positions = {0x1234, 0x5678, 0x9ABC, 0xDEF0, 0x0100, 0xFFFF, 27000, 0x2A5};
-  const HMODULE winmm = LoadLibraryA("winmm.dll");  // as in a host that uses it too
+  // The DLL's system imports are loaded first, as in a host that uses them
+  // too: 64-bit Wine's first load of user32 may raise MXCSR's precision flag.
+  const HMODULE winmm = LoadLibraryA("winmm.dll");
+  const HMODULE user32 = LoadLibraryA("user32.dll");
   std::string premieres[std::size(reglages)];
   int fautes = 0;
   for (int cycle = 0; cycle < cycles && fautes < 10; ++cycle) {
     const std::size_t n = static_cast<std::size_t>(cycle) % std::size(reglages);
     const reglage& r = reglages[n];
-    reglage_hote hote(r);
+    avec_reglage hote(r);
     const std::uint16_t cw = lire_cw();  // as the x87 reports it
     const std::uint32_t mxcsr = lire_mxcsr();
+    // The calls may raise MXCSR's status flags (an inexact conversion sets
+    // the precision flag), never clear one; its control bits stay.
     auto verifier = [&](const char* quand) {
-      if (lire_cw() == cw && lire_mxcsr() == mxcsr) return;
+      const std::uint32_t m = lire_mxcsr();
+      if (lire_cw() == cw && (m & 0xFFC0u) == (mxcsr & 0xFFC0u) && (mxcsr & ~m) == 0) return;
       ++fautes;
       ADD_FAILURE() << r.nom << ", load " << cycle << ", " << quand << ": control word " << std::hex << lire_cw()
                     << " (was " << cw << "), MXCSR " << lire_mxcsr() << " (was " << mxcsr << ")";
@@ -147,6 +134,7 @@ TEST(ChargementCycles, ThousandsOfLoadsKeepTheHostsSettingsAndAnswerAsTheFirst) 
     }
   }
   if (winmm != nullptr) FreeLibrary(winmm);
+  if (user32 != nullptr) FreeLibrary(user32);
   // The settings really reach the DLL: rounding changes what a channel real selects.
   EXPECT_NE(premieres[0], premieres[2]) << "nearest and toward zero gave the same answers";
 }

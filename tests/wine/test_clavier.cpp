@@ -88,11 +88,15 @@ constexpr cas table[] = {
     {"dark, 2 means off", 0x00, 2, false, 0x00},
 };
 
+// A 64-bit process always runs on the NT family, whatever the version query
+// reports, and the 64-bit DLL always takes the NT way.
+constexpr bool nt_toujours = sizeof(void*) == 8;
+
 class Clavier : public Dll {
  protected:
   void SetUp() override {
     Dll::SetUp();
-    nt_ = plateforme_du_programme() == VER_PLATFORM_WIN32_NT;
+    nt_ = nt_toujours || plateforme_du_programme() == VER_PLATFORM_WIN32_NT;
   }
   bool nt_ = false;
 };
@@ -100,7 +104,7 @@ class Clavier : public Dll {
 #define SEULEMENT_NT() \
   if (!nt_) GTEST_SKIP() << "this run reports a platform outside the NT family"
 #define SEULEMENT_AUTRE() \
-  if (nt_) GTEST_SKIP() << "this run reports the NT family"
+  if (nt_) GTEST_SKIP() << "this DLL takes the NT way here"
 
 TEST_F(Clavier, NtComparesTheLockBitAndTogglesWithAPressAndARelease) {
   SEULEMENT_NT();
@@ -176,6 +180,9 @@ BOOL WINAPI faux_GetVersionExA(LPOSVERSIONINFOA info) {
   return TRUE;
 }
 
+// A jump to the stand-in over the first bytes of the real function: in 32 bits
+// a relative jmp; in 64 bits the stand-in may lie beyond its reach, so an
+// indirect jmp through the address that follows it.
 class detour_version {
  public:
   detour_version()
@@ -183,9 +190,16 @@ class detour_version {
     DWORD ancien;
     VirtualProtect(cible_, sizeof avant_, PAGE_EXECUTE_READWRITE, &ancien);
     std::memcpy(avant_, cible_, sizeof avant_);
+#if defined(__x86_64__)
+    const BYTE saut[6] = {0xFF, 0x25, 0, 0, 0, 0};  // jmp *0(%rip)
+    const auto adresse = reinterpret_cast<std::uint64_t>(&faux_GetVersionExA);
+    std::memcpy(cible_, saut, sizeof saut);
+    std::memcpy(cible_ + sizeof saut, &adresse, sizeof adresse);
+#else
     const std::int32_t saut = static_cast<std::int32_t>(reinterpret_cast<BYTE*>(&faux_GetVersionExA) - (cible_ + 5));
     cible_[0] = 0xE9;
     std::memcpy(cible_ + 1, &saut, 4);
+#endif
     FlushInstructionCache(GetCurrentProcess(), cible_, sizeof avant_);
   }
   ~detour_version() {
@@ -197,7 +211,7 @@ class detour_version {
 
  private:
   BYTE* cible_;
-  BYTE avant_[5];
+  BYTE avant_[sizeof(void*) == 8 ? 14 : 5];
 };
 
 TEST(ClavierPlateforme, TheWayFollowsThePlatformReportedAtLoad) {
@@ -225,9 +239,9 @@ TEST(ClavierPlateforme, TheWayFollowsThePlatformReportedAtLoad) {
       virtuel::clavier.table[VK_CAPITAL] = 0x81;
       dll("sb", {i(0), i(1)});
       std::vector<std::string> attendu =
-          e.nt ? std::vector<std::string>{"GetKeyboardState"}
+          e.nt || nt_toujours ? std::vector<std::string>{"GetKeyboardState"}
                : std::vector<std::string>{"GetKeyboardState", "SetKeyboardState"};
-      EXPECT_EQ(journal(), attendu) << e.nom;
+      EXPECT_EQ(journal(), attendu) << e.nom << (nt_toujours ? ": a 64-bit DLL takes the NT way" : "");
     }
   }
 }

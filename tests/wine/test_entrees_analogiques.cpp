@@ -1,5 +1,6 @@
 // Analog inputs: the joystick's fields divided by 256, read afresh on every call.
 #include "fixture.h"
+#include "reglages_fp.h"
 
 namespace {
 
@@ -44,9 +45,9 @@ TEST_F(Entrees, EveryChannelReadsItsOwnFieldExactly) {
 
 TEST_F(Entrees, ExactUnderTheHostsNarrowestPrecisionAndAnyRounding) {
   virtuel::manette.x = 4294967295u;
-  for (std::uint16_t cw : {cw_24_bits_zero, cw_arrondi_haut, cw_pascal}) {
-    avec_cw reglage(cw);
-    EXPECT_EQ(dll("ead", {i(0)}).reel_bits, bits_de(16777215.99609375)) << std::hex << cw;
+  for (const reglage& r : reglages_varies()) {
+    avec_reglage reglage(r);
+    EXPECT_EQ(dll("ead", {i(0)}).reel_bits, bits_de(16777215.99609375)) << r.nom;
   }
 }
 

@@ -1,6 +1,7 @@
-// Hosts that unmask floating-point exceptions: Pascal-family hosts run with the
-// x87 invalid-operation, zero-divide and overflow exceptions unmasked (control
-// word 0x1332) and the same in MXCSR (0x1900). Whatever such a host can pass
+// Hosts that unmask floating-point exceptions: 32-bit Pascal-family hosts run
+// with the x87 invalid-operation, zero-divide and overflow exceptions unmasked
+// (control word 0x1332) and the same in MXCSR (0x1900); 64-bit hosts may
+// unmask every SSE exception but precision. Whatever such a host can pass
 // without raising an exception itself (NaNs, signalling ones included,
 // infinities, huge reals, subnormals, texts of them, reals that overflow when
 // narrowed) must not raise one inside the library nor leave one pending.
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "fixture.h"
+#include "reglages_fp.h"
 
 namespace {
 
@@ -50,11 +52,7 @@ class piege {
     }
     compte_ = compte_ + 1;
     code_ = e->ExceptionRecord->ExceptionCode;
-    CONTEXT* c = e->ContextRecord;
-    c->FloatSave.ControlWord |= 0x3F;
-    c->FloatSave.StatusWord &= ~0x80FFu;
-    auto* mxcsr = reinterpret_cast<DWORD*>(c->ExtendedRegisters + 24);  // in the FXSAVE image
-    *mxcsr = (*mxcsr | 0x1F80) & ~0x3Fu;
+    desarmer(e->ContextRecord);
     return EXCEPTION_CONTINUE_EXECUTION;
   }
 
@@ -63,15 +61,10 @@ class piege {
   static inline volatile DWORD code_ = 0;
 };
 
-// The Pascal host's x87 control word and MXCSR for a scope.
-class hote_pascal {
+// A strict host's settings for a scope (see reglages_fp.h).
+class hote_strict : public avec_mode {
  public:
-  hote_pascal() : cw_(cw_pascal), mxcsr_avant_(lire_mxcsr()) { ecrire_mxcsr(0x1900); }
-  ~hote_pascal() { ecrire_mxcsr(mxcsr_avant_); }
-
- private:
-  avec_cw cw_;
-  std::uint32_t mxcsr_avant_;
+  hote_strict() : avec_mode(au_plus_pres, true) {}
 };
 
 std::uint64_t de_double(double x) { return bits_de(x); }
@@ -169,19 +162,14 @@ std::string decrire(const argument& a) {
 
 using ExceptionsDemasquees = Dll;
 
-// The trap itself: what a host's own 0/0 raises under the Pascal word is caught.
-TEST(PiegeFlottant, CatchesAnInvalidOperationUnderThePascalWord) {
+// The trap itself: what a strict host's own 0/0 raises is caught.
+TEST(PiegeFlottant, CatchesAnInvalidOperationOfAStrictHost) {
   piege pieges;
   {
-    hote_pascal hote;
-    // 0/0 flags the invalid operation; the fwait raises it; the pop runs after the trap.
-    asm volatile("fldz\n\tfldz\n\tfdivrp\n\tfwait\n\tfstp %%st(0)" ::: "st");
+    hote_strict hote;
+    operation_invalide();
   }
-  // Wine resumes with the register stack as it stood at the trap: start the x87 afresh.
-  const std::uint16_t cw = lire_cw();
-  asm volatile("fninit");
-  ecrire_cw(cw);
-  EXPECT_EQ(pieges.prises(), 1) << "the trap must see what a Pascal host's own 0/0 raises";
+  EXPECT_EQ(pieges.prises(), 1) << "the trap must see what a strict host's own 0/0 raises";
   EXPECT_EQ(piege::dernier_code(), static_cast<DWORD>(EXCEPTION_FLT_INVALID_OPERATION));
 }
 
@@ -197,10 +185,10 @@ TEST_F(ExceptionsDemasquees, NoExportRaisesForArgumentsTheHostCanPass) {
         args.clear();
         if (n >= 1) args.push_back(argument_numero(e.arguments[0], a));
         if (n >= 2) args.push_back(argument_numero(e.arguments[1], b));
-        const std::uint32_t mxcsr_avant = 0x1900;
-        std::uint32_t mxcsr_apres;
+        std::uint32_t mxcsr_avant, mxcsr_apres;
         {
-          hote_pascal hote;
+          hote_strict hote;
+          mxcsr_avant = lire_mxcsr();
           if (n == 0) dll(e.nom, {});
           if (n == 1) dll(e.nom, {args[0]});
           if (n == 2) dll(e.nom, {args[0], args[1]});
@@ -210,7 +198,7 @@ TEST_F(ExceptionsDemasquees, NoExportRaisesForArgumentsTheHostCanPass) {
                                   (n >= 2 ? ", " + decrire(args[1]) : "") + ")";
         EXPECT_EQ(pieges.prises(), 0) << appel << " raised a floating-point exception (code 0x" << std::hex
                                  << piege::dernier_code() << ")";
-        EXPECT_EQ(mxcsr_apres & ~0x3Fu, mxcsr_avant) << appel << " changed MXCSR";
+        EXPECT_EQ(mxcsr_apres & ~0x3Fu, mxcsr_avant & ~0x3Fu) << appel << " changed MXCSR";
       }
     }
   }
@@ -226,7 +214,7 @@ TEST_F(ExceptionsDemasquees, ReadbacksOfEveryStoredRealRaiseNothing) {
   const char* doubles[] = {"rsadouble", "stdrsadouble", "crsadouble"};
   for (std::uint64_t r : reels()) {
     {
-      hote_pascal hote;
+      hote_strict hote;
       // Each write of the three conventions, then the readbacks.
       for (const char* ecriture : {"stdsad", "csad", "sad"}) dll(ecriture, {i(0), d_bits(r)});
       for (const char* nom : lectures) dll(nom, {i(0)});

@@ -1,5 +1,6 @@
 // The title and description texts under their five exports each.
 #include "fixture.h"
+#include "reglages_fp.h"
 
 namespace {
 
@@ -39,8 +40,8 @@ TEST_F(Identification, TheIgnoredRealMayBeAnyEightBytes) {
       0x0000000000000001ull,  // subnormal
       0xFFFFFFFFFFFFFFFFull,
   };
-  for (std::uint16_t cw : {cw_defaut, cw_pascal}) {
-    avec_cw reglage(cw);
+  for (const reglage& r : reglages_varies()) {
+    avec_reglage reglage(r);
     for (std::uint64_t m : motifs) {
       EXPECT_STREQ(dll("titreparamdouble", {d_bits(m)}).texte(), "Gameport = joystick");
       EXPECT_EQ(dll("detailparamdouble", {d_bits(m)}).texte(), dll("detail", {}).texte());

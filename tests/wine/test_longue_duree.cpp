@@ -98,7 +98,7 @@ class LongueDuree : public ::testing::Test {
 
   long reels(long n) {
     auto eadouble = f<registre<double, double>>("eadouble");
-    auto sadouble = f<registre<double, double, double>>("sadouble");  // value, then channel
+    auto sadouble = f<registre<double, double, double>>("sadouble");
     auto stdrsadouble = f<stdcall_<double, double>>("stdrsadouble");
     auto cebdouble = f<cdecl_<double, double>>("cebdouble");
     auto stdsbdouble = f<stdcall_<double, double, double>>("stdsbdouble");
@@ -109,7 +109,7 @@ class LongueDuree : public ::testing::Test {
     for (long k = 0; k < n; ++k) {
       const double v = static_cast<double>(k & 0xFFFF);
       fautes += bits(eadouble(2.0)) != bits(0x9ABC / 256.0);
-      fautes += bits(sadouble(v, 0.0)) != bits(v) || bits(stdrsadouble(0.4)) != bits(v);
+      fautes += bits(deux_reels(sadouble, 0.0, v)) != bits(v) || bits(stdrsadouble(0.4)) != bits(v);
       fautes += bits(cebdouble(2.0)) != bits(1.0);
       fautes += bits(stdsbdouble(7.0, v)) != bits(777.0) || bits(crsbdouble(7.0)) != bits(v);
       fautes += neadouble(0.6) != y;

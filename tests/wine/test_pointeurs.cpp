@@ -7,7 +7,7 @@
 #include <thread>
 #include <vector>
 
-#include "arrondi.h"
+#include "reglages_fp.h"
 #include "fixture.h"
 
 namespace {
@@ -46,8 +46,8 @@ TEST_F(Pointeurs, AnalogInputThroughItsAddress) {
     EXPECT_EQ(dll(membre, {i(0)}).pointe_simple_bits(), 0x3FC00000u) << membre << ": the X axis, not 77.77";
     for (std::int32_t canal : {7, -1}) EXPECT_EQ(dll(membre, {i(canal)}).pointe_simple_bits(), 0x44424000u) << membre;
     for (mode_arrondi m : modes) {
-      avec_cw reglage(cw_du_mode(m));
-      EXPECT_EQ(dll(membre, {i(1)}).pointe_simple_bits(), retrecir_x87(bits_de(16777215.99609375), m))
+      avec_mode reglage(m);
+      EXPECT_EQ(dll(membre, {i(1)}).pointe_simple_bits(), retrecir_materiel(bits_de(16777215.99609375), m))
           << membre << " narrows " << noms_modes[m];
     }
   }
@@ -55,8 +55,8 @@ TEST_F(Pointeurs, AnalogInputThroughItsAddress) {
 }
 
 TEST_F(Pointeurs, AnalogOutputWriteReadsItsInputAndNeverWritesIt) {
-  for (std::uint16_t cw : {cw_defaut, cw_pascal}) {
-    avec_cw reglage(cw);
+  for (bool demasque : {false, true}) {
+    avec_mode reglage(au_plus_pres, demasque);
     for (std::uint64_t bits : {bits_de(2.5), 0x7FF0000000000001ull, 0x8000000000000000ull, 0xFFF8000000000123ull}) {
       const PageLectureSeule entree(bits);
       const valeur v = dll("psad", {i(0), p(entree.reel())});

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <string>
 
-#include "arrondi.h"
+#include "reglages_fp.h"
 #include "fixture.h"
 
 namespace {
@@ -122,28 +122,30 @@ TEST_F(Reelenentier, RoundsUnderTheHostsModeAndKeepsTheLow32Bits) {
   const Sonde sonde(dll);
   for (bool unmasque : {false, true}) {
     for (const cas& c : arrondis) {
-      avec_cw reglage(cw_du_mode(c.mode, unmasque));
+      avec_mode reglage(c.mode, unmasque);
       for (const char* p : conventions)
         EXPECT_EQ(sonde.valeur(p, c.reel), c.attendu)
             << p << "sbdouble: " << c.nom << (unmasque ? ", invalid unmasked" : "");
     }
     for (mode_arrondi m : modes) {
-      avec_cw reglage(cw_du_mode(m, unmasque));
+      avec_mode reglage(m, unmasque);
       for (const entier_exact& e : entiers)
         for (const char* p : conventions)
           EXPECT_EQ(sonde.valeur(p, bits_de(e.reel)), e.attendu)
               << p << "sbdouble: " << e.nom << ", " << noms_modes[m] << (unmasque ? ", invalid unmasked" : "");
     }
   }
-  avec_cw reglage(cw_24_bits_zero);
-  EXPECT_EQ(sonde.valeur("", bits_de(16777217.0)), 16777217) << "24-bit precision changes no conversion";
+  for (const reglage& r : reglages_varies()) {
+    avec_reglage reglage(r);
+    EXPECT_EQ(sonde.valeur("", bits_de(16777217.0)), 16777217) << r.nom << " changes no exact conversion";
+  }
 }
 
 TEST_F(Reelenentier, RealsWithoutAnIntegerValueGiveZeroAndRaiseNothing) {
   const Sonde sonde(dll);
   for (bool unmasque : {false, true}) {
     for (mode_arrondi m : modes) {
-      avec_cw reglage(cw_du_mode(m, unmasque));
+      avec_mode reglage(m, unmasque);
       for (const sans_valeur& s : sans_valeurs)
         for (const char* p : conventions)
           EXPECT_EQ(sonde.valeur(p, s.reel), 0)
@@ -159,28 +161,28 @@ TEST_F(Reelenentier, ChannelsFollowTheModeToo) {
   struct canal_cas {
     const char* nom;
     std::uint64_t reel;
-    std::uint16_t cw;
+    mode_arrondi mode;
+    bool demasque;
     double rsbdouble;  // the slot read, or 777.0
   } const table[] = {
-      {"2.9 toward zero is channel 2", bits_de(2.9), cw_arrondi_zero, 102.0},
-      {"2.9 nearest is channel 3", bits_de(2.9), cw_defaut, 103.0},
-      {"2.1 up is channel 3", bits_de(2.1), cw_arrondi_haut, 103.0},
-      {"-0.5 down is channel -1", bits_de(-0.5), cw_arrondi_bas, 777.0},
-      {"-0.5 nearest is channel 0", bits_de(-0.5), cw_defaut, 100.0},
-      {"7.5 up is channel 8", bits_de(7.5), cw_arrondi_haut, 0.0},
-      {"8.5 up is channel 9", bits_de(8.5), cw_arrondi_haut, 777.0},
-      {"8.5 nearest is channel 8", bits_de(8.5), cw_defaut, 0.0},
-      {"NaN, invalid unmasked, is channel 0", 0x7FF8000000000000ull, cw_pascal, 100.0},
-      {"infinity, invalid unmasked, toward zero, is channel 0", 0x7FF0000000000000ull,
-       static_cast<std::uint16_t>(cw_pascal | 0x0C00), 100.0},
+      {"2.9 toward zero is channel 2", bits_de(2.9), vers_zero, false, 102.0},
+      {"2.9 nearest is channel 3", bits_de(2.9), au_plus_pres, false, 103.0},
+      {"2.1 up is channel 3", bits_de(2.1), vers_le_haut, false, 103.0},
+      {"-0.5 down is channel -1", bits_de(-0.5), vers_le_bas, false, 777.0},
+      {"-0.5 nearest is channel 0", bits_de(-0.5), au_plus_pres, false, 100.0},
+      {"7.5 up is channel 8", bits_de(7.5), vers_le_haut, false, 0.0},
+      {"8.5 up is channel 9", bits_de(8.5), vers_le_haut, false, 777.0},
+      {"8.5 nearest is channel 8", bits_de(8.5), au_plus_pres, false, 0.0},
+      {"NaN, invalid unmasked, is channel 0", 0x7FF8000000000000ull, au_plus_pres, true, 100.0},
+      {"infinity, invalid unmasked, toward zero, is channel 0", 0x7FF0000000000000ull, vers_zero, true, 100.0},
   };
   for (const canal_cas& c : table) {
-    avec_cw reglage(c.cw);
+    avec_mode reglage(c.mode, c.demasque);
     for (const char* p : conventions)
       EXPECT_EQ(dll(nom(p, "rsbdouble").c_str(), {d_bits(c.reel)}).reel(), c.rsbdouble) << p << ": " << c.nom;
   }
   {
-    avec_cw reglage(cw_arrondi_zero);
+    avec_mode reglage(vers_zero);
     EXPECT_EQ(dll("eadouble", {d(2.9)}).reel(), 2.0) << "toward zero, 2.9 reads channel 2";
   }
   EXPECT_EQ(dll("eadouble", {d(2.9)}).reel(), 3.0) << "nearest, 2.9 reads channel 3";

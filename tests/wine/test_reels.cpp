@@ -9,6 +9,7 @@
 
 #include "effets.h"
 #include "fixture.h"
+#include "reglages_fp.h"
 
 namespace {
 
@@ -77,12 +78,12 @@ TEST_F(Reels, AnalogInputChannelsFollowReelenentier) {
       {"1e19 reads channel 0", bits_de(1e19), 1.25},
       {"a subnormal reads channel 0", 1, 1.25},
   };
-  for (std::uint16_t cw : {cw_defaut, cw_pascal}) {
-    avec_cw reglage(cw);
+  for (bool demasque : {false, true}) {
+    avec_mode reglage(au_plus_pres, demasque);
     for (const char* p : conventions) {
       for (const cas& c : table) {
         EXPECT_EQ(dll(nom(p, "eadouble").c_str(), {d_bits(c.canal)}).reel(), c.attendu)
-            << p << "eadouble: " << c.nom << ", cw " << std::hex << cw;
+            << p << "eadouble: " << c.nom << (demasque ? ", exceptions unmasked" : "");
       }
     }
   }
@@ -176,8 +177,8 @@ TEST_F(Reels, AnalogValuePassesBitForBit) {
       0xFFF8000000000123ull, 0x0000000000000001ull, 0x800FFFFFFFFFFFFFull, 0x7FEFFFFFFFFFFFFFull,
       bits_de(INFINITY),     bits_de(-INFINITY),    bits_de(16777217.0),   bits_de(2.5),
   };
-  for (std::uint16_t cw : {cw_defaut, cw_pascal, cw_24_bits_zero}) {
-    avec_cw reglage(cw);
+  for (const reglage& r : reglages_varies()) {
+    avec_reglage reglage(r);
     for (const char* p : conventions) {
       const std::string membre = nom(p, "sadouble");
       for (std::uint64_t v : valeurs) {

@@ -5,7 +5,7 @@
 #include <random>
 #include <string>
 
-#include "arrondi.h"
+#include "reglages_fp.h"
 #include "fixture.h"
 
 namespace {
@@ -23,8 +23,8 @@ constexpr std::uint32_t moins777_f = 0xC4424000;  // -777.0f
 
 TEST_F(Simples, TheConstantInputQueriesNothing) {
   virtuel::manette.x = 0x4000;
-  for (std::uint16_t cw : {cw_defaut, cw_arrondi_bas, cw_pascal}) {
-    avec_cw reglage(cw);
+  for (const reglage& r : reglages_varies()) {
+    avec_reglage reglage(r);
     for (const char* p : familles)
       for (std::int32_t canal : {0, 123, -1, 7, INT_MIN})
         EXPECT_EQ(dll(nom(p, "eas").c_str(), {i(canal)}).simple_bits, constante) << p << "eas " << canal;
@@ -78,15 +78,15 @@ TEST_F(Simples, WideningIsExactForEveryKindOfFloat) {
       {"a signalling NaN", 0x7F800001, 0x7FF8000020000000ull, 0x7FC00001},
       {"a signalling NaN, high payload", 0x7FA00000, 0x7FFC000000000000ull, 0x7FE00000},
   };
-  for (std::uint16_t cw : {cw_defaut, cw_pascal, cw_arrondi_haut, cw_24_bits_zero}) {
-    avec_cw reglage(cw);
+  for (const reglage& r : reglages_varies()) {
+    avec_reglage reglage(r);
     for (const char* p : familles) {
       for (const auto& c : table) {
         EXPECT_EQ(dll(nom(p, "sas").c_str(), {i(0), f_bits(c.simple)}).simple_bits, c.retour)
-            << p << "sas: " << c.nom << ", cw " << std::hex << cw;
-        EXPECT_EQ(dll("rsad", {i(0)}).reel_bits, c.double_) << p << "sas: " << c.nom << ", cw " << std::hex << cw;
+            << p << "sas: " << c.nom << ", " << r.nom;
+        EXPECT_EQ(dll("rsad", {i(0)}).reel_bits, c.double_) << p << "sas: " << c.nom << ", " << r.nom;
         EXPECT_EQ(dll(nom(p, "rsas").c_str(), {i(0)}).simple_bits, c.retour)
-            << p << "rsas: " << c.nom << " comes back as it went in, cw " << std::hex << cw;
+            << p << "rsas: " << c.nom << " comes back as it went in, cw " << r.nom;
       }
     }
   }
@@ -133,9 +133,9 @@ TEST_F(Simples, ReadbackNarrowsUnderTheHostsRoundingMode) {
   for (const retrecissement& r : retrecissements) {
     dll("sad", {i(0), d_bits(r.reel)});
     for (mode_arrondi m : modes) {
-      ASSERT_EQ(retrecir_x87(r.reel, m), r.attendu[m]) << "the table itself: " << r.nom << ", " << noms_modes[m];
+      ASSERT_EQ(retrecir_materiel(r.reel, m), r.attendu[m]) << "the table itself: " << r.nom << ", " << noms_modes[m];
       for (bool unmasque : {false, true}) {
-        avec_cw reglage(cw_du_mode(m, unmasque));
+        avec_mode reglage(m, unmasque);
         for (const char* p : familles)
           EXPECT_EQ(dll(nom(p, "rsas").c_str(), {i(0)}).simple_bits, r.attendu[m])
               << p << "rsas: " << r.nom << ", " << noms_modes[m] << (unmasque ? ", exceptions unmasked" : "");
@@ -157,9 +157,9 @@ TEST_F(Simples, ReadbackNarrowsAsTheX87WouldForAnyReal) {
     if (n % 2 == 0) r = (r & ~0x1FFFFFFFull) | bas[alea() % std::size(bas)];
     dll("sad", {i(0), d_bits(r)});
     for (mode_arrondi m : modes) {
-      avec_cw reglage(cw_du_mode(m, n % 3 == 0));
+      avec_mode reglage(m, n % 3 == 0);
       const char* p = familles[n % 2];
-      EXPECT_EQ(dll(nom(p, "rsas").c_str(), {i(0)}).simple_bits, retrecir_x87(r, m))
+      EXPECT_EQ(dll(nom(p, "rsas").c_str(), {i(0)}).simple_bits, retrecir_materiel(r, m))
           << p << "rsas of " << std::hex << r << ", " << noms_modes[m];
       ++essais;
     }
@@ -175,8 +175,8 @@ TEST_F(Simples, NaNsStayQuietNaNsWithTheirSignAndTopPayload) {
   };
   for (std::uint64_t n : nans) {
     dll("sad", {i(0), d_bits(n)});
-    for (std::uint16_t cw : {cw_defaut, cw_pascal}) {
-      avec_cw reglage(cw);
+    for (const reglage& r : reglages_varies()) {
+      avec_reglage reglage(r);
       for (const char* p : familles) {
         const std::uint32_t s = dll(nom(p, "rsas").c_str(), {i(0)}).simple_bits;
         EXPECT_EQ(s & 0x7F800000u, 0x7F800000u) << p << "rsas " << std::hex << n;

@@ -8,30 +8,8 @@
 #include <vector>
 
 #include "fixture.h"
-
-// Direct calls of sad and rsad in the register convention, for threads that
-// call far more often than the checked bench would: ST(0) is stored as its
-// 80-bit image, so no NaN is quieted and nothing is raised on the way back.
-// External linkage keeps them cdecl: the compiler may pass a local function's
-// arguments in registers.
-[[gnu::naked]] void appel_sad(const void* /*sad*/, const std::uint64_t* /*valeur*/, std::uint8_t* /*st0*/) {
-  asm("movl 8(%esp), %ecx\n\t"
-      "pushl 4(%ecx)\n\t"   // the real's high half, then its low half next to the return address
-      "pushl (%ecx)\n\t"
-      "xorl %eax, %eax\n\t"  // channel 0
-      "call *12(%esp)\n\t"   // sad removes the 8 bytes
-      "movl 12(%esp), %ecx\n\t"
-      "fstpt (%ecx)\n\t"
-      "ret");
-}
-
-[[gnu::naked]] void appel_rsad(const void* /*rsad*/, std::uint8_t* /*st0*/) {
-  asm("xorl %eax, %eax\n\t"
-      "call *4(%esp)\n\t"
-      "movl 8(%esp), %ecx\n\t"
-      "fstpt (%ecx)\n\t"
-      "ret");
-}
+#include "rapide.h"
+#include "reglages_fp.h"
 
 namespace {
 
@@ -114,17 +92,9 @@ constexpr motif motifs[] = {
     {"-777.0, the sentinel itself", bits_moins777},
 };
 
-TEST_F(SortieAnalogique, RealFormKeepsEveryBitUnderAnyControlWord) {
-  struct reglage {
-    const char* nom;
-    std::uint16_t cw;
-  } const reglages[] = {
-      {"default", cw_defaut},
-      {"invalid operation unmasked", cw_pascal},
-      {"24-bit precision, toward zero", cw_24_bits_zero},
-  };
-  for (const reglage& r : reglages) {
-    avec_cw cw(r.cw);  // the bench also fails any call that leaves an exception pending
+TEST_F(SortieAnalogique, RealFormKeepsEveryBitUnderAnyHostSettings) {
+  for (const reglage& r : reglages_varies()) {
+    avec_reglage reglage(r);  // the bench also fails any call that leaves an exception pending
     for (const motif& m : motifs) {
       EXPECT_EQ(dll("sad", {i(0), d_bits(m.bits)}).reel_bits, m.bits) << m.nom << ", " << r.nom << ": sad's ST(0)";
       EXPECT_EQ(dll("rsad", {i(0)}).reel_bits, m.bits) << m.nom << ", " << r.nom << ": stored";
@@ -155,20 +125,14 @@ TEST_F(SortieAnalogique, ConcurrentWritesAndReadsNeverTearTheReal) {
   auto ecrivain = [&](int depart) {
     for (int n = 0; n < tours; ++n) {
       const std::uint64_t v = ecrits[(depart + n) % ecrits.size()];
-      std::uint8_t st0[10];
-      appel_sad(sad, &v, st0);
-      std::uint64_t rendu = 0;
-      if (!vers_double(st0, rendu) || rendu != v) ++rendus_faux;
+      if (sad_brut(sad, v) != v) ++rendus_faux;
     }
   };
   auto lecteur = [&] {
     for (int n = 0; n < tours; ++n) {
-      std::uint8_t st0[10];
-      appel_rsad(rsad, st0);
-      std::uint64_t lu = 0;
-      const bool entier = vers_double(st0, lu);
-      if (!entier || std::find(ecrits.begin(), ecrits.end(), lu) == ecrits.end()) {
-        if (lus_faux++ == 0) premier_faux = lu;
+      const std::optional<std::uint64_t> lu = rsad_brut(rsad);
+      if (!lu || std::find(ecrits.begin(), ecrits.end(), *lu) == ecrits.end()) {
+        if (lus_faux++ == 0) premier_faux = lu.value_or(0);
       }
     }
   };

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "fixture.h"
+#include "reglages_fp.h"
 
 namespace {
 
@@ -152,14 +153,21 @@ TEST_F(Textes, NameExportsReturnTheRealArgumentFamilysPointer) {
 }
 
 TEST_F(Textes, TheHostsPrecisionAndRoundingChangeNoText) {
-  for (std::uint16_t cw : {cw_24_bits_zero, cw_arrondi_haut, cw_arrondi_bas, cw_pascal}) {
-    avec_cw reglage(cw);
+  auto verifier = [&](const char* reglage) {
     for (const exemple& e : exemples)
-      EXPECT_STREQ(dll("csadstr", {t("0"), t(e.texte)}).texte(), e.attendu) << std::hex << cw << " " << e.cas;
+      EXPECT_STREQ(dll("csadstr", {t("0"), t(e.texte)}).texte(), e.attendu) << reglage << " " << e.cas;
     dll("stdsadstr", {t("0"), t("0.1")});
-    EXPECT_EQ(dll("rsad", {i(0)}).reel_bits, 0x3FB999999999999Aull) << std::hex << cw;
+    EXPECT_EQ(dll("rsad", {i(0)}).reel_bits, 0x3FB999999999999Aull) << reglage;
     dll("stdsadstr", {t("0"), t("0.66666666666666662965923251249478198587894439697265625")});
-    EXPECT_EQ(dll("rsad", {i(0)}).reel_bits, 0x3FE5555555555555ull) << std::hex << cw;
+    EXPECT_EQ(dll("rsad", {i(0)}).reel_bits, 0x3FE5555555555555ull) << reglage;
+  };
+  for (const reglage& r : reglages_varies()) {
+    avec_reglage reglage(r);
+    verifier(r.nom);
+  }
+  for (mode_arrondi m : modes) {  // the channel text 0 selects channel 0 in every mode
+    avec_mode reglage(m);
+    verifier(noms_modes[m]);
   }
 }
 

@@ -7,6 +7,7 @@
 
 #include "effets.h"
 #include "fixture.h"
+#include "reglages_fp.h"
 
 namespace {
 
@@ -118,8 +119,8 @@ argument valeur_de(const ecriture& w) {
 }
 
 TEST_F(Variantes, WritesActExactlyAsTheNativeWrite) {
-  for (std::uint16_t cw : {cw_defaut, cw_pascal}) {
-    avec_cw reglage(cw);
+  for (const reglage& r : reglages_varies()) {
+    avec_reglage reglage(r);
     for (const ecriture& w : ecritures) {
       remettre(dll);
       const effets natif = relever(dll, dll(w.racine, {i(w.canal), valeur_de(w)}));
@@ -127,7 +128,7 @@ TEST_F(Variantes, WritesActExactlyAsTheNativeWrite) {
         const std::string membre = nom(p, w.racine);
         remettre(dll);
         const effets e = relever(dll, dll(membre.c_str(), {i(w.canal), valeur_de(w)}));
-        EXPECT_EQ(e, natif) << membre << "(" << w.canal << ", " << std::hex << w.valeur << ") under cw " << cw;
+        EXPECT_EQ(e, natif) << membre << "(" << w.canal << ", " << std::hex << w.valeur << ") under " << r.nom;
       }
     }
   }

@@ -4,6 +4,24 @@
 
 namespace intercept {
 
+void remplir(LPJOYINFOEX info, const position_manette& p) {
+  info->dwXpos = p.x;
+  info->dwYpos = p.y;
+  info->dwZpos = p.z;
+  info->dwRpos = p.r;
+  info->dwUpos = p.u;
+  info->dwVpos = p.v;
+  info->dwPOV = p.pov;
+  info->dwButtons = p.boutons;
+}
+
+void remplir(LPJOYINFO info, const position_manette& p) {
+  info->wXpos = p.x;
+  info->wYpos = p.y;
+  info->wZpos = p.z;
+  info->wButtons = p.boutons;
+}
+
 std::string remplacer_services(HMODULE module, const services& s) {
   const struct {
     const char* dll;
@@ -19,9 +37,13 @@ std::string remplacer_services(HMODULE module, const services& s) {
       {"user32.dll", "keybd_event", reinterpret_cast<void*>(s.keybd_event)},
   };
   std::string manquant;
-  for (const auto& r : redirections)
-    if (remplacer(module, r.dll, r.nom, r.remplacant) == nullptr && manquant.empty())
-      manquant = std::string(r.dll) + "!" + r.nom;
+  for (const auto& r : redirections) {
+    if (remplacer(module, r.dll, r.nom, r.remplacant) != nullptr || !manquant.empty()) continue;
+    // A 64-bit DLL always takes the NT way for the lock keys and never sets the
+    // keyboard table.
+    if (sizeof(void*) == 8 && std::string(r.nom) == "SetKeyboardState") continue;
+    manquant = std::string(r.dll) + "!" + r.nom;
+  }
   return manquant;
 }
 

@@ -20,6 +20,16 @@ struct services {
   VOID(WINAPI* keybd_event)(BYTE, BYTE, DWORD, ULONG_PTR);
 };
 
+// What a stand-in joystick reports: the fields the channels read and the
+// button word that both queries share.
+struct position_manette {
+  DWORD x = 0, y = 0, z = 0, r = 0, u = 0, v = 0, pov = 0, boutons = 0;
+};
+
+// Fills the record of each joystick query as the service would from p.
+void remplir(LPJOYINFOEX info, const position_manette& p);
+void remplir(LPJOYINFO info, const position_manette& p);
+
 // Redirects each of module's device imports to its stand-in. Returns the
 // "dll!function" of an import the module lacks (the others are redirected all
 // the same), or the empty text when every one was found.

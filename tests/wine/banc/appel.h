@@ -1,30 +1,20 @@
 #pragma once
-// The raw call: a frame that the thunk in appel.S reads and fills.
-#include <cstddef>
-#include <cstdint>
+// The one checked call of an export, implemented once per architecture
+// (x86/, x64/): arguments placed exactly as that architecture's hosts place
+// them for the export's convention, the export called through a thunk of the
+// bench's own, and every rule of the convention checked afterwards (what the
+// callee must preserve, what it removes, the floating-point state it leaves).
+// A breach is a test failure that names the export.
+#include <initializer_list>
+
+#include "exports.h"
+#include "hote.h"
 
 namespace banc {
 
-inline constexpr std::uint32_t canari_ebx = 0xB1B1B1B1, canari_esi = 0x5E5E5E5E, canari_edi = 0xD1D1D1D1,
-                               canari_ebp = 0xB9B9B9B9;
-
-struct cadre {
-  const void* fonction;
-  std::uint32_t eax, edx, ecx;
-  std::uint32_t nombre;            // words of the stack image
-  const std::uint32_t* pile;       // word 0 lies next to the return address
-  std::uint32_t eax_sortie, edx_sortie;
-  std::uint32_t bourrage;          // extra words pushed first, to vary alignment
-  std::uint32_t ebx, esi, edi, ebp;
-  std::uint16_t fsw_avant, fsw_apres;
-  std::uint32_t esp_hote, esp_avant, esp_apres;
-  std::uint8_t fpu[108];           // fnsave image right after the call
-};
-
-static_assert(offsetof(cadre, eax_sortie) == 24 && offsetof(cadre, bourrage) == 32);
-static_assert(offsetof(cadre, ebx) == 36 && offsetof(cadre, fsw_avant) == 52);
-static_assert(offsetof(cadre, esp_hote) == 56 && offsetof(cadre, fpu) == 68);
-
-extern "C" void gp_executer(cadre* c);
+// bourrage varies where the stack lies: on x86, that many extra words pushed
+// first (hosts may leave any 4-byte alignment); on x64, where the convention
+// fixes the alignment, it is ignored.
+valeur appeler(const entree& e, const void* fonction, std::initializer_list<argument> args, int bourrage);
 
 }  // namespace banc

@@ -1,9 +1,10 @@
 #pragma once
 // A host's view of the DLL: the shipped gameport.dll loaded by its path, each
 // export looked up by name and called in its own convention. Every call is
-// checked at the machine level (bytes removed, EBX/ESI/EDI/EBP, x87 stack and
-// control word, no pending unmasked exception); a breach is a test failure
-// that names the export.
+// checked at the machine level by the architecture's thunk (appel.h): on x86
+// the bytes removed, EBX/ESI/EDI/EBP, the x87 stack and control word; on x64
+// RSP, RBX/RBP/RDI/RSI/R12-R15, XMM6-XMM15, MXCSR and the empty x87 stack. A
+// breach is a test failure that names the export.
 #include <windows.h>
 
 #include <cstdint>
@@ -28,14 +29,15 @@ argument f(float x);
 argument f_bits(std::uint32_t bits);
 
 struct valeur {
-  std::uint32_t eax = 0;
+  std::uint32_t eax = 0;         // integer results
+  std::uintptr_t pointeur = 0;   // text and pointer results (EAX, or all of RAX)
   std::uint64_t reel_bits = 0;   // 'd' results, exactly
   std::uint32_t simple_bits = 0; // 'f' results, exactly
   std::uint16_t fsw = 0;         // x87 status word after the call
 
   std::int32_t entier() const { return static_cast<std::int32_t>(eax); }
-  const char* texte() const { return reinterpret_cast<const char*>(eax); }
-  const void* adresse() const { return reinterpret_cast<const void*>(eax); }
+  const char* texte() const { return reinterpret_cast<const char*>(pointeur); }
+  const void* adresse() const { return reinterpret_cast<const void*>(pointeur); }
   double reel() const;
   float simple() const;
   // The real behind a 'P' result.
@@ -59,16 +61,12 @@ class bibliotheque {
   const void* adresse(const char* nom) const;
 
   // Calls the export by name with the arguments in declaration order. bourrage
-  // pushes that many extra words first, to vary the stack's alignment.
+  // pushes that many extra words first on x86, to vary the stack's alignment.
   valeur operator()(const char* nom, std::initializer_list<argument> arguments, int bourrage = 0) const;
 
  private:
   HMODULE module_ = nullptr;
 };
-
-// The 80-bit register image as a double or float, when it is exactly one.
-bool vers_double(const std::uint8_t st[10], std::uint64_t& bits);
-bool vers_float(const std::uint8_t st[10], std::uint32_t& bits);
 
 std::uint64_t bits_de(double x);
 std::uint32_t bits_de(float x);

@@ -25,23 +25,13 @@ struct sous_verrou {
 
 MMRESULT WINAPI joyGetPosEx_(UINT, LPJOYINFOEX info) {
   lectures_ex.fetch_add(1, std::memory_order_relaxed);
-  info->dwXpos = fixes.x;
-  info->dwYpos = fixes.y;
-  info->dwZpos = fixes.z;
-  info->dwRpos = fixes.r;
-  info->dwUpos = fixes.u;
-  info->dwVpos = fixes.v;
-  info->dwPOV = fixes.pov;
-  info->dwButtons = fixes.boutons;
+  intercept::remplir(info, fixes);
   return JOYERR_NOERROR;
 }
 
 MMRESULT WINAPI joyGetPos_(UINT, LPJOYINFO info) {
   lectures.fetch_add(1, std::memory_order_relaxed);
-  info->wXpos = fixes.x;
-  info->wYpos = fixes.y;
-  info->wZpos = fixes.z;
-  info->wButtons = fixes.boutons;
+  intercept::remplir(info, fixes);
   return JOYERR_NOERROR;
 }
 

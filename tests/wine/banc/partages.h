@@ -9,11 +9,11 @@
 #include <array>
 #include <cstdint>
 
+#include "services.h"
+
 namespace partages {
 
-struct positions {
-  DWORD x = 0, y = 0, z = 0, r = 0, u = 0, v = 0, pov = 0, boutons = 0;
-};
+using positions = intercept::position_manette;
 
 struct compteurs {
   long lectures_ex, lectures, tables_lues, tables_ecrites, balayages, frappes, commandes_cd;

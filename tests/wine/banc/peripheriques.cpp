@@ -34,14 +34,7 @@ MMRESULT WINAPI faux_joyGetPosEx(UINT id, LPJOYINFOEX info) {
   manette.dernier_dwsize = info->dwSize;
   manette.dernier_dwflags = info->dwFlags;
   if (manette.statut != JOYERR_NOERROR) return manette.statut;
-  info->dwXpos = manette.x;
-  info->dwYpos = manette.y;
-  info->dwZpos = manette.z;
-  info->dwRpos = manette.r;
-  info->dwUpos = manette.u;
-  info->dwVpos = manette.v;
-  info->dwPOV = manette.pov;
-  info->dwButtons = manette.boutons;
+  intercept::remplir(info, manette);
   return JOYERR_NOERROR;
 }
 
@@ -49,10 +42,7 @@ MMRESULT WINAPI faux_joyGetPos(UINT id, LPJOYINFO info) {
   ++manette.lectures;
   manette.dernier_id = id;
   if (manette.statut != JOYERR_NOERROR) return manette.statut;
-  info->wXpos = manette.x;
-  info->wYpos = manette.y;
-  info->wZpos = manette.z;
-  info->wButtons = manette.boutons;
+  intercept::remplir(info, manette);
   return JOYERR_NOERROR;
 }
 

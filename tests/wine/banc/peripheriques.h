@@ -10,11 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "services.h"
+
 namespace virtuel {
 
-struct manette_t {
-  // What the joystick reports; the two queries share the button word.
-  DWORD x = 0, y = 0, z = 0, r = 0, u = 0, v = 0, pov = 0, boutons = 0;
+// What the joystick reports (x, y, ... pov, boutons); the two queries share
+// the button word.
+struct manette_t : intercept::position_manette {
   MMRESULT statut = JOYERR_NOERROR;  // anything else: the record is left as the DLL gave it
   // What the DLL passed.
   int lectures_ex = 0, lectures = 0;
