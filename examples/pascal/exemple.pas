@@ -1,64 +1,73 @@
-{ gameport.dll from Free Pascal or Delphi (32-bit Windows target).
+{ A Free Pascal or Delphi host of gameport.dll, 32 or 64 bits, through the
+  host kit's unit gameport.pas, which declares every export with its
+  convention. Built beside gameport.pas:
 
-  The register convention of the DLL is Pascal's own "register" convention on
-  i386: ordinal and pointer arguments in EAX, EDX, ECX, reals pushed in
-  declaration order, the callee removes them, reals returned in ST(0). So the
-  register exports are declared in their natural order, sadouble(canal,
-  valeur) included; stdcall and cdecl are there too.
+    fpc -Twin32 exemple.pas       a 32-bit Windows Free Pascal, or the i386-win32
+                                  cross compiler: ppcross386 -Twin32 exemple.pas
+    fpc -Twin64 exemple.pas       a 64-bit Windows Free Pascal, or on Linux
+                                  ppcx64 -Twin64 exemple.pas
 
-    fpc -Twin32 -Pi386 exemple.pas      (or any 32-bit Delphi) }
+  and run beside the gameport.dll of its architecture (the kit's x86 or x64
+  folder). It prints the identification texts and every input, writes the
+  analog output and reads it back in each convention and form; it exits with 1
+  if a readback differs from what was written. }
 program exemple;
 
-{$ifdef FPC}{$mode delphi}{$endif}
+uses
+  gameport;
 
-const
-  gameport = 'gameport.dll';
+var
+  fautes: LongInt = 0;
 
-{ register convention }
-function titre: PAnsiChar; register; external gameport;
-function detail: PAnsiChar; register; external gameport;
-function ea(canal: LongInt): LongInt; register; external gameport;
-function ead(canal: LongInt): Double; register; external gameport;
-function nea(canal: LongInt): PAnsiChar; register; external gameport;
-function eb(canal: LongInt): LongInt; register; external gameport;
-function sad(canal: LongInt; valeur: Double): Double; register; external gameport;
-function rsad(canal: LongInt): Double; register; external gameport;
-function sadouble(canal, valeur: Double): Double; register; external gameport;
-function rsb(canal: LongInt): LongInt; register; external gameport;
-function pead(canal: LongInt): PDouble; register; external gameport;
-
-{ stdcall convention }
-function stdea(canal: LongInt): LongInt; stdcall; external gameport;
-function stdnea(canal: LongInt): PAnsiChar; stdcall; external gameport;
-function stdsad(canal: LongInt; valeur: Double): Double; stdcall; external gameport;
-function stdrsad(canal: LongInt): Double; stdcall; external gameport;
-function stdsadstr(canal, valeur: PAnsiChar): PAnsiChar; stdcall; external gameport;
-
-{ cdecl convention }
-function cea(canal: LongInt): LongInt; cdecl; external gameport;
-function csa(canal, valeur: LongInt): LongInt; cdecl; external gameport;
-function crsa(canal: LongInt): LongInt; cdecl; external gameport;
-function crsad(canal: LongInt): Double; cdecl; external gameport;
+procedure verifier(const quoi: string; lu, attendu: Double);
+begin
+  WriteLn('  ', quoi, ' ', lu:0:3);
+  if lu <> attendu then
+  begin
+    WriteLn(StdErr, quoi, ': read ', lu:0:3, ', expected ', attendu:0:3);
+    fautes := fautes + 1;
+  end;
+end;
 
 var
   canal: LongInt;
+  valeur: Double;
 begin
   WriteLn(titre);
   WriteLn(detail);
-  for canal := 0 to 6 do
-    WriteLn('  ', nea(canal), ': ', ea(canal), ' ', ead(canal):0:8, ' (stdcall ', stdea(canal),
-            ', cdecl ', cea(canal), ', through a pointer ', pead(canal)^:0:8, ')');
-  for canal := 0 to 9 do
-    WriteLn('  button ', canal, ': ', eb(canal));
+  WriteLn({$IFDEF WIN64}'64'{$ELSE}'32'{$ENDIF}, '-bit host, with the DLL of the kit''s ',
+          gameport_dossier, ' folder');
 
-  sad(0, 2.5);
-  WriteLn('sad(0, 2.5): rsad ', rsad(0):0:3, ', stdrsad ', stdrsad(0):0:3, ', crsad ', crsad(0):0:3);
-  sadouble(0, -1.25);                    { channel first: register keeps declaration order }
-  WriteLn('sadouble(0, -1.25): rsad ', rsad(0):0:3);
-  stdsad(0, 4);
-  WriteLn('stdsad(0, 4): rsad ', rsad(0):0:3);
-  csa(0, 42);
-  WriteLn('csa(0, 42): crsa ', crsa(0));
-  WriteLn('stdsadstr(''0'', ''7.5''): "', stdsadstr('0', '7.5'), '"');
-  WriteLn('binary output 0 reads back ', rsb(0), '; name of input 7: "', stdnea(7), '"');
+  WriteLn('Analog inputs (integer, real, through a pointer):');
+  for canal := 0 to 6 do
+    WriteLn('  ', nea(canal), ': ', ea(canal), ' ', ead(canal):0:8, ' ', pead(canal)^:0:8);
+  WriteLn('Buttons:');
+  for canal := 0 to 9 do
+    WriteLn('  ', neb(canal), ': ', eb(canal));
+  { The binary outputs are only read here: writing 0 to 2 switches the real
+    keyboard lock indicators, and 3 moves the CD tray. }
+  WriteLn('Binary outputs (readback):');
+  for canal := 0 to 3 do
+    WriteLn('  ', nsb(canal), ': ', rsb(canal));
+
+  WriteLn('Analog output, ', nsad(0), ':');
+  sad(0, 2.5);                          { register: channel, value }
+  verifier('sad(0, 2.5), then rsad(0)', rsad(0), 2.5);
+  verifier('stdrsad(0)', stdrsad(0), 2.5);
+  verifier('crsad(0)', crsad(0), 2.5);
+  sadouble(0, -1.25);                   { channel first, in 32 and 64 bits alike }
+  verifier('sadouble(0, -1.25), then rsad(0)', rsad(0), -1.25);
+  stdsas(0, 0.5);                       { a 32-bit real }
+  verifier('stdsas(0, 0.5), then crsas(0)', crsas(0), 0.5);
+  valeur := 4;
+  verifier('psad(0, @valeur)^', psad(0, @valeur)^, 4);
+  csa(0, 42);                           { the integer form is stored apart }
+  verifier('csa(0, 42), then crsa(0)', crsa(0), 42);
+  WriteLn('  stdsadstr(''0'', ''7.5'') gives "', stdsadstr('0', '7.5'), '"');
+  verifier('stdrsadouble(0)', stdrsadouble(0), 7.5);
+
+  WriteLn('A channel that does not exist: stdea(7) ', stdea(7), ', ead(7) ', ead(7):0:0,
+          ', rsad(1) ', rsad(1):0:0, ', name "', nea(7), '"');
+  if fautes <> 0 then
+    Halt(1);
 end.
