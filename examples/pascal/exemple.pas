@@ -2,10 +2,12 @@
   host kit's unit gameport.pas, which declares every export with its
   convention. Built beside gameport.pas:
 
-    fpc -Twin32 exemple.pas       a 32-bit Windows Free Pascal, or the i386-win32
-                                  cross compiler: ppcross386 -Twin32 exemple.pas
-    fpc -Twin64 exemple.pas       a 64-bit Windows Free Pascal, or on Linux
-                                  ppcx64 -Twin64 exemple.pas
+    fpc exemple.pas               on Windows, with a 32-bit or 64-bit Free Pascal
+    dcc32 exemple.pas             Delphi, or dcc64 for 64 bits
+    ppcross386 -n -Twin32 -Fu<rtl>/i386-win32 exemple.pas
+                                  on Linux, with an i386-win32 cross compiler
+    ppcx64 -n -Twin64 -Fu<rtl>/x86_64-win64 exemple.pas
+                                  on Linux, with an x86_64-win64 RTL
 
   and run beside the gameport.dll of its architecture (the kit's x86 or x64
   folder). It prints the identification texts and every input, writes the
@@ -24,7 +26,7 @@ begin
   WriteLn('  ', quoi, ' ', lu:0:3);
   if lu <> attendu then
   begin
-    WriteLn(StdErr, quoi, ': read ', lu:0:3, ', expected ', attendu:0:3);
+    WriteLn(ErrOutput, quoi, ': read ', lu:0:3, ', expected ', attendu:0:3);
     fautes := fautes + 1;
   end;
 end;

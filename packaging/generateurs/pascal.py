@@ -55,6 +55,7 @@ HEAD = """\
   pstdeas, pceas) live per thread until the next call of the same export on the
   same thread. No export raises a floating-point exception, with the default
   exception mask of either compiler included. }}
+{{$IFDEF FPC}}{{$MODE OBJFPC}}{{$ENDIF}}  {{ the same unit whatever the program's mode }}
 unit gameport;
 
 interface
