@@ -21,6 +21,7 @@ examples/python/exemple.py
 examples/vba/exemple.bas
 gameport-monitor.exe
 gameport.dll
+gameport.pas
 include/gameport.h
 lib/gameport.def
 lib/gameport.lib"
