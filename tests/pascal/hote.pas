@@ -78,33 +78,12 @@ begin
   hexa := '$' + hexa;
 end;
 
-function bits(x: Double): QWord;
-var
-  b: QWord absolute x;
-begin
-  bits := b;
-end;
-
-function bits32(x: Single): LongWord;
-var
-  b: LongWord absolute x;
-begin
-  bits32 := b;
-end;
-
-function reel(b: QWord): Double;
-var
-  x: Double absolute b;
-begin
-  reel := x;
-end;
-
-function simple(b: LongWord): Single;
-var
-  x: Single absolute b;
-begin
-  simple := x;
-end;
+{ The bits of a real, and the real of some bits (returned in ST(0) in 32 bits,
+  which a signalling NaN could not pass under the unmasked invalid operation). }
+function bits(x: Double): QWord; begin bits := PQWord(@x)^ end;
+function bits32(x: Single): LongWord; begin bits32 := PLongWord(@x)^ end;
+function reel(b: QWord): Double; begin reel := PDouble(@b)^ end;
+function simple(b: LongWord): Single; begin simple := PSingle(@b)^ end;
 
 procedure echec(const quoi, detail: string);
 begin
