@@ -1,152 +1,127 @@
-// reelentexte against std::to_chars (scientific, 14 places) and snprintf
-// "%.14E"; texteenreel against std::from_chars and strtod. Every contender
-// gets the same values: random finite binary64 over all exponents, and their
-// shortest and 17-digit texts. After the table, the ratios of each pair.
+// numtext against its peers with Google Benchmark: texteenreel against
+// std::from_chars, fast_float, double-conversion and strtod on six text sets,
+// reelentexte against std::to_chars (scientific, 14 places), fmt with a
+// compiled format, double-conversion and snprintf("%.14E") on two value sets.
+// Each benchmark is one pass over a whole set; the figures are the fastest of
+// the repetitions, taken in random order.
+//
+//   bench_numtext [--count=N] [--print-reference] [Google Benchmark options]
 #include <benchmark/benchmark.h>
 
-#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <map>
-#include <random>
 #include <string>
 #include <vector>
 
-#include "numtext.h"
+#include "check.h"
+#include "peers.h"
+#include "report.h"
+#include "sets.h"
 
 namespace {
 
-constexpr int count = 4096;
+using namespace numtext_bench;
 
-struct Inputs {
-    std::vector<std::uint64_t> bits;
-    std::vector<double> values;
-    std::vector<std::string> shortest, digits17;
-};
-
-const Inputs& inputs() {
-    static const Inputs in = [] {
-        Inputs r;
-        std::mt19937_64 rng(42);
-        while (r.bits.size() < count) {
-            const std::uint64_t b = rng();
-            if ((b & ~(std::uint64_t{1} << 63)) >= std::uint64_t{0x7FF} << 52) continue;
-            double d;
-            std::memcpy(&d, &b, sizeof d);
-            char buf[64];
-            r.bits.push_back(b);
-            r.values.push_back(d);
-            r.shortest.emplace_back(buf, std::to_chars(buf, buf + sizeof buf, d).ptr);
-            std::snprintf(buf, sizeof buf, "%.17g", d);
-            r.digits17.emplace_back(buf);
-        }
-        return r;
-    }();
-    return in;
-}
-
-void BM_format_reelentexte(benchmark::State& state) {
-    const auto& in = inputs();
-    char out[24];
-    for (auto _ : state)
-        for (std::uint64_t b : in.bits) {
-            numtext::reelentexte(b, out);
-            benchmark::DoNotOptimize(out);
-        }
-    state.SetItemsProcessed(state.iterations() * count);
-}
-
-void BM_format_to_chars(benchmark::State& state) {
-    const auto& in = inputs();
-    char out[32];
-    for (auto _ : state)
-        for (double d : in.values) {
-            benchmark::DoNotOptimize(std::to_chars(out, out + sizeof out, d, std::chars_format::scientific, 14));
-            benchmark::DoNotOptimize(out);
-        }
-    state.SetItemsProcessed(state.iterations() * count);
-}
-
-void BM_format_snprintf(benchmark::State& state) {
-    const auto& in = inputs();
-    char out[32];
-    for (auto _ : state)
-        for (double d : in.values) {
-            benchmark::DoNotOptimize(std::snprintf(out, sizeof out, "%.14E", d));
-            benchmark::DoNotOptimize(out);
-        }
-    state.SetItemsProcessed(state.iterations() * count);
-}
-
-const std::vector<std::string>& texts(int which) { return which == 0 ? inputs().shortest : inputs().digits17; }
-
-void BM_parse_texteenreel(benchmark::State& state) {
-    const auto& t = texts(static_cast<int>(state.range(0)));
-    for (auto _ : state)
-        for (const std::string& s : t) benchmark::DoNotOptimize(numtext::texteenreel(s.c_str()));
-    state.SetItemsProcessed(state.iterations() * count);
-}
-
-void BM_parse_from_chars(benchmark::State& state) {
-    const auto& t = texts(static_cast<int>(state.range(0)));
-    for (auto _ : state)
-        for (const std::string& s : t) {
-            double d;
-            benchmark::DoNotOptimize(std::from_chars(s.data(), s.data() + s.size(), d));
-            benchmark::DoNotOptimize(d);
-        }
-    state.SetItemsProcessed(state.iterations() * count);
-}
-
-void BM_parse_strtod(benchmark::State& state) {
-    const auto& t = texts(static_cast<int>(state.range(0)));
-    for (auto _ : state)
-        for (const std::string& s : t) benchmark::DoNotOptimize(std::strtod(s.c_str(), nullptr));
-    state.SetItemsProcessed(state.iterations() * count);
-}
-
-BENCHMARK(BM_format_reelentexte);
-BENCHMARK(BM_format_to_chars);
-BENCHMARK(BM_format_snprintf);
-// Argument 0: shortest texts; 1: 17-digit texts.
-BENCHMARK(BM_parse_texteenreel)->Arg(0)->Arg(1);
-BENCHMARK(BM_parse_from_chars)->Arg(0)->Arg(1);
-BENCHMARK(BM_parse_strtod)->Arg(0)->Arg(1);
-
-// The console table, then each numtext time divided by its rivals'.
-class RatioReporter : public benchmark::ConsoleReporter {
+// Keeps the fastest repetition of each benchmark, in ns per call.
+class FastestReporter : public benchmark::BenchmarkReporter {
 public:
+    explicit FastestReporter(const std::map<std::string, std::size_t>& calls) : calls_(calls) {}
+    bool ReportContext(const Context&) override { return true; }
     void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration) time_[r.benchmark_name()] = r.GetAdjustedRealTime();
-    }
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        std::printf("\nnumtext time / rival time (below 1: numtext is faster)\n");
-        ratio("BM_format_reelentexte", "BM_format_to_chars");
-        ratio("BM_format_reelentexte", "BM_format_snprintf");
-        for (const char* arg : {"/0", "/1"}) {
-            const std::string mine = std::string("BM_parse_texteenreel") + arg;
-            ratio(mine, std::string("BM_parse_from_chars") + arg);
-            ratio(mine, std::string("BM_parse_strtod") + arg);
+        for (const Run& r : runs) {
+            if (r.run_type != Run::RT_Iteration || r.error_occurred || r.iterations == 0) continue;
+            const std::string name = r.run_name.function_name;
+            const double ns = r.real_accumulated_time * 1e9 / static_cast<double>(r.iterations) /
+                              static_cast<double>(calls_.at(name));
+            const auto at = ns_.find(name);
+            if (at == ns_.end() || ns < at->second) ns_[name] = ns;
         }
     }
+    double ns(const std::string& name) const { return ns_.count(name) ? ns_.at(name) : 0.0; }
 
 private:
-    void ratio(const std::string& mine, const std::string& rival) {
-        if (time_.count(mine) && time_.count(rival))
-            std::printf("  %-26s / %-24s %.2f\n", mine.c_str(), rival.c_str(), time_[mine] / time_[rival]);
-    }
-    std::map<std::string, double> time_;
+    const std::map<std::string, std::size_t>& calls_;
+    std::map<std::string, double> ns_;
 };
+
+std::string name_of(const char* kind, const std::string& set, const char* peer) {
+    return std::string(kind) + "/" + set + "/" + peer;
+}
+
+template <class Peer, class Set>
+Table table_of(const char* title, const char* kind, std::span<const Peer> peers, const std::vector<Set>& sets,
+               const FastestReporter& r) {
+    Table t;
+    t.title = title;
+    for (const Peer& p : peers) t.peers.push_back(p.name);
+    for (const Set& s : sets) {
+        t.sets.push_back(s.name);
+        t.ns.emplace_back();
+        for (const Peer& p : peers) t.ns.back().push_back(r.ns(name_of(kind, s.name, p.name)));
+    }
+    return t;
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    std::size_t count = default_count;
+    bool reference = false;
+    std::vector<char*> args{argv[0]};
+    static char interleave[] = "--benchmark_enable_random_interleaving=true";
+    static char repetitions[] = "--benchmark_repetitions=5";
+    args.push_back(interleave);
+    args.push_back(repetitions);
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], "--count=", 8) == 0)
+            count = std::strtoul(argv[i] + 8, nullptr, 10);
+        else if (std::strcmp(argv[i], "--print-reference") == 0)
+            reference = true;
+        else
+            args.push_back(argv[i]);  // later options win over the defaults above
+    }
+    int n = static_cast<int>(args.size());
+    benchmark::Initialize(&n, args.data());
+    if (benchmark::ReportUnrecognizedArguments(n, args.data()) || count == 0) return 2;
+
+    const Sets sets = make_sets(count);
+    if (reference) {
+        print_reference(sets);
+        return 0;
+    }
+    std::printf("numtext benchmark, %s, Google Benchmark: %zu inputs per set\n", target_name(), count);
+    if (!check_results(sets, count)) return 1;
+
+    std::map<std::string, std::size_t> calls;
+    std::vector<std::uint64_t> out(count);
+    for (const Texts& t : sets.texts)
+        for (const ParsePeer& p : parse_peers()) {
+            const std::string name = name_of("parse", t.name, p.name);
+            calls[name] = t.size();
+            benchmark::RegisterBenchmark(name.c_str(), [&t, &out, run = p.run](benchmark::State& st) {
+                for (auto _ : st) run(t, out.data());
+            })->Unit(benchmark::kMillisecond);
+        }
+    for (const Values& v : sets.values)
+        for (const FormatPeer& p : format_peers()) {
+            const std::string name = name_of("format", v.name, p.name);
+            calls[name] = v.size();
+            benchmark::RegisterBenchmark(name.c_str(), [&v, run = p.run](benchmark::State& st) {
+                for (auto _ : st) run(v);
+            })->Unit(benchmark::kMillisecond);
+        }
+
+    FastestReporter reporter(calls);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
+
+    const Table parse = table_of("text to real", "parse", parse_peers(), sets.texts, reporter);
+    const Table format = table_of("real to text", "format", format_peers(), sets.values, reporter);
+    print_table(parse);
+    print_table(format);
+    const bool met = print_target(parse, "texteenreel", parse_rival, parse_limit()) &
+                     print_target(format, "reelentexte", format_rival, format_limit());
+    std::printf("\n%s\n", met ? "every target met" : "some targets NOT met");
 }

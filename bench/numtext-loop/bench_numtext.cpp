@@ -1,0 +1,91 @@
+// Number texts in the DLL's own code: numtext against the same toolchain's
+// conversions, on the same sets as the native benchmark, timed by a loop of
+// its own, since Google Benchmark is not built for the Windows targets (each peer over a whole set, minimum over the repetitions, the sets
+// and peers taken in turn within each repetition). Prints figures; asserts
+// nothing but that numtext's results are the native build's.
+//
+//   bench_numtext.exe [--count N] [--repetitions R] [--print-reference]
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <vector>
+
+#include "check.h"
+#include "peers.h"
+#include "report.h"
+#include "sets.h"
+
+namespace {
+
+using namespace numtext_bench;
+
+double seconds_of(auto run) {
+    const auto start = std::chrono::steady_clock::now();
+    run();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Fills t.ns with the fastest pass of each peer over each set, in ns per call.
+template <class Peer, class Set, class Run>
+Table time_all(const char* title, std::span<const Peer> peers, const std::vector<Set>& sets, int repetitions, Run run) {
+    Table t;
+    t.title = title;
+    for (const Peer& p : peers) t.peers.push_back(p.name);
+    t.ns.assign(sets.size(), std::vector<double>(peers.size(), std::numeric_limits<double>::infinity()));
+    for (const Set& s : sets) t.sets.push_back(s.name);
+    for (int r = 0; r < repetitions; ++r)
+        for (std::size_t s = 0; s < sets.size(); ++s)
+            for (std::size_t k = 0; k < peers.size(); ++k) {
+                const std::size_t p = (k + r + s) % peers.size();  // each peer in every place of the turn
+                const double sec = seconds_of([&] { run(peers[p], sets[s]); });
+                t.ns[s][p] = std::min(t.ns[s][p], sec * 1e9 / static_cast<double>(sets[s].size()));
+            }
+    return t;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::size_t count = default_count;
+    int repetitions = 7;
+    bool reference = false;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--count") == 0 && i + 1 < argc) {
+            count = std::strtoul(argv[++i], nullptr, 10);
+        } else if (std::strcmp(argv[i], "--repetitions") == 0 && i + 1 < argc) {
+            repetitions = std::atoi(argv[++i]);
+        } else if (std::strcmp(argv[i], "--print-reference") == 0) {
+            reference = true;
+        } else {
+            std::fprintf(stderr, "usage: bench_numtext [--count N] [--repetitions R] [--print-reference]\n");
+            return 2;
+        }
+    }
+    if (count == 0 || repetitions <= 0) {
+        std::fprintf(stderr, "bench_numtext: the count and the repetitions must be positive\n");
+        return 2;
+    }
+
+    const Sets sets = make_sets(count);
+    if (reference) {
+        print_reference(sets);
+        return 0;
+    }
+    std::printf("numtext benchmark, %s: %zu inputs per set, fastest of %d passes\n", target_name(), count, repetitions);
+    if (!check_results(sets, count)) return 1;
+
+    std::vector<std::uint64_t> out(count);
+    const Table parse = time_all("text to real", parse_peers(), sets.texts, repetitions,
+                                 [&](const ParsePeer& p, const Texts& t) { p.run(t, out.data()); });
+    const Table format = time_all("real to text", format_peers(), sets.values, repetitions,
+                                  [](const FormatPeer& p, const Values& v) { p.run(v); });
+    print_table(parse);
+    print_table(format);
+    const bool met = print_target(parse, "texteenreel", parse_rival, parse_limit()) &
+                     print_target(format, "reelentexte", format_rival, format_limit());
+    std::printf("\n%s\n", met ? "every target met" : "some targets NOT met");
+    return 0;
+}
