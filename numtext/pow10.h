@@ -21,6 +21,10 @@ constexpr int pow10_shift(int q) { return ((q * 217706) >> 16) - 127; }
 
 constexpr bool pow10_exact(int q) { return q >= 0 && q <= 55; }
 
+// Up to here (5^27 < 2^64) the low half of T is zero: T's high half alone is
+// 10^q, shifted.
+inline constexpr int pow10_exact_high_max = 27;
+
 struct Pow10Table {
     U128 t[pow10_max - pow10_min + 1];
     bool shifts_agree;

@@ -1,11 +1,9 @@
 #include "scan.h"
 
+#include "digits.h"
+
 namespace numtext {
 namespace {
-
-constexpr bool is_digit(char c) { return c >= '0' && c <= '9'; }
-
-constexpr unsigned digit_value(char c) { return static_cast<unsigned>(static_cast<unsigned char>(c)) - '0'; }
 
 // Accumulates the digits at p into w (modulo 2^64) and returns the first
 // non-digit. Two digits a step halve the multiply chain; the second character

@@ -1,6 +1,9 @@
-// Decimal text to binary64: scan, then the fast stage, then the exact stage
-// for the rare values the fast stage cannot decide.
+// Decimal text to binary64. The common text (at most 19 mantissa digits, an
+// exponent of at most 9 digits) is read in one pass and rounded with one
+// 64x64 product; anything else, and the rare value that product leaves open,
+// takes the general way: scan, the fast stage, then the exact stage.
 #include "binary64.h"
+#include "digits.h"
 #include "numtext.h"
 #include "parse_exact.h"
 #include "parse_fast.h"
@@ -47,12 +50,58 @@ std::uint64_t magnitude(const Scan& s) {
     return exact_binary64(sig, e.bits);
 }
 
-}  // namespace
-
-Parse texteenreel(const char* text) noexcept {
+// Any text: long mantissas and exponents, malformed texts, and the values the
+// one-product rounding leaves open. Out of line, so that the common path keeps
+// a small frame.
+[[gnu::noinline]] Parse general(const char* text) {
     const Scan s = scan(text);
     if (!s.valid) return {0, false};
     return {(s.negative ? sign_bit : 0) | magnitude(s), true};
+}
+
+}  // namespace
+
+Parse texteenreel(const char* text) noexcept {
+    if (text == nullptr) return {0, false};
+    const char* p = text;
+    while (*p == ' ') ++p;
+    const bool negative = *p == '-';
+    p += *p == '-' || *p == '+';
+
+    const char* const int_begin = p;
+    std::uint64_t w = 0;
+    p = accumulate_digits(p, w);
+    const char* const int_end = p;
+    const char* frac_begin = p;
+    if (*p == '.') p = accumulate_digits(frac_begin = p + 1, w);
+    const char* const frac_end = p;
+    const std::ptrdiff_t digits = (int_end - int_begin) + (frac_end - frac_begin);
+    if (digits == 0) return {0, false};
+    if (digits > fast_digits) return general(text);
+
+    int q = -static_cast<int>(frac_end - frac_begin);
+    if ((*p | 0x20) == 'e') {
+        ++p;
+        const bool negative_exponent = *p == '-';
+        p += *p == '-' || *p == '+';
+        if (!is_digit(*p)) return {0, false};
+        std::uint32_t e = 0;
+        for (unsigned d; (d = digit_value(*p)) <= 9 && e < 100000000; ++p) e = e * 10 + d;
+        if (is_digit(*p)) return general(text);  // ten digits or more, leading zeros aside
+        q += negative_exponent ? -static_cast<int>(e) : static_cast<int>(e);
+    }
+    if (*p != '\0') return {0, false};
+
+    std::uint64_t m = 0;
+    if (w == 0) {
+    } else if (q > 308) {
+        m = infinity_bits;  // at least 10^309
+    } else if (q >= pow10_min) {  // below: under 10^19 * 10^-343, half the smallest subnormal
+        const Estimate e = quick_binary64(w, q);
+        if (!e.decided) return general(text);
+        m = e.bits;
+    }
+    return {(negative ? sign_bit : 0) | m, true};
 }
 
 }  // namespace numtext

@@ -4,13 +4,17 @@
 // and peers taken in turn within each repetition). Prints figures; asserts
 // nothing but that numtext's results are the native build's.
 //
-//   bench_numtext.exe [--count N] [--repetitions R] [--print-reference]
+//   bench_numtext.exe [--count N] [--repetitions R] [--peers a,b,...] [--print-reference]
+//
+// --peers keeps numtext and the peers named (fast_float,to_chars for a quick
+// look at the targets).
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <string>
 #include <vector>
 
 #include "check.h"
@@ -28,9 +32,19 @@ double seconds_of(auto run) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+// numtext, then the peers that `wanted` names (all when it is empty).
+template <class Peer>
+std::vector<Peer> chosen(std::span<const Peer> peers, const std::string& wanted) {
+    std::vector<Peer> r;
+    for (const Peer& p : peers)
+        if (r.empty() || wanted.empty() || ("," + wanted + ",").find("," + std::string(p.name) + ",") != std::string::npos)
+            r.push_back(p);
+    return r;
+}
+
 // Fills t.ns with the fastest pass of each peer over each set, in ns per call.
 template <class Peer, class Set, class Run>
-Table time_all(const char* title, std::span<const Peer> peers, const std::vector<Set>& sets, int repetitions, Run run) {
+Table time_all(const char* title, const std::vector<Peer>& peers, const std::vector<Set>& sets, int repetitions, Run run) {
     Table t;
     t.title = title;
     for (const Peer& p : peers) t.peers.push_back(p.name);
@@ -52,15 +66,18 @@ int main(int argc, char** argv) {
     std::size_t count = default_count;
     int repetitions = 7;
     bool reference = false;
+    std::string wanted;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--count") == 0 && i + 1 < argc) {
             count = std::strtoul(argv[++i], nullptr, 10);
         } else if (std::strcmp(argv[i], "--repetitions") == 0 && i + 1 < argc) {
             repetitions = std::atoi(argv[++i]);
+        } else if (std::strcmp(argv[i], "--peers") == 0 && i + 1 < argc) {
+            wanted = argv[++i];
         } else if (std::strcmp(argv[i], "--print-reference") == 0) {
             reference = true;
         } else {
-            std::fprintf(stderr, "usage: bench_numtext [--count N] [--repetitions R] [--print-reference]\n");
+            std::fprintf(stderr, "usage: bench_numtext [--count N] [--repetitions R] [--peers a,b,...] [--print-reference]\n");
             return 2;
         }
     }
@@ -78,9 +95,9 @@ int main(int argc, char** argv) {
     if (!check_results(sets, count)) return 1;
 
     std::vector<std::uint64_t> out(count);
-    const Table parse = time_all("text to real", parse_peers(), sets.texts, repetitions,
+    const Table parse = time_all("text to real", chosen(parse_peers(), wanted), sets.texts, repetitions,
                                  [&](const ParsePeer& p, const Texts& t) { p.run(t, out.data()); });
-    const Table format = time_all("real to text", format_peers(), sets.values, repetitions,
+    const Table format = time_all("real to text", chosen(format_peers(), wanted), sets.values, repetitions,
                                   [](const FormatPeer& p, const Values& v) { p.run(v); });
     print_table(parse);
     print_table(format);
