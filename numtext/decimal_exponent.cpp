@@ -6,16 +6,8 @@
 namespace numtext {
 namespace {
 
-// floor(log10(2^ex)) for -1074 <= ex <= 1023 (checked by the tests); the
-// decimal exponent of v in [2^ex, 2^(ex + 1)) is this or one more.
-constexpr int log10_pow2(int ex) { return (ex * 78913) >> 18; }
-
-constexpr int first_power = log10_pow2(-1074) + 1;
-constexpr int last_power = log10_pow2(1023) + 1;
-
-// Bits of the smallest binary64 at or above 10^k, so that a binary64 v
-// reaches 10^k exactly when its bits reach these. Derived from the 128-bit
-// powers of ten, which are floors: any inexact one rounds up.
+// A binary64 v reaches 10^k exactly when its bits reach these. Derived from
+// the 128-bit powers of ten, which are floors: any inexact one rounds up.
 constexpr std::uint64_t ceil_binary64(U128 t, int s, bool exact) {
     const int ex = 127 + s;
     if (ex > 1023) return infinity_bits;
@@ -28,10 +20,6 @@ constexpr std::uint64_t ceil_binary64(U128 t, int s, bool exact) {
     return m;
 }
 
-struct PowerThresholds {
-    std::uint64_t bits[last_power - first_power + 1];
-};
-
 constexpr PowerThresholds make_thresholds() {
     const Pow10Table pow10s = make_pow10_table();
     PowerThresholds th{};
@@ -41,15 +29,8 @@ constexpr PowerThresholds make_thresholds() {
     return th;
 }
 
-constexpr PowerThresholds thresholds = make_thresholds();
-
 }  // namespace
 
-int decimal_exponent(std::uint64_t magnitude) noexcept {
-    const int biased = static_cast<int>(magnitude >> 52);
-    const int ex = biased != 0 ? biased - 1023 : 63 - __builtin_clzll(magnitude) - 1074;
-    const int e = log10_pow2(ex);
-    return magnitude >= thresholds.bits[e + 1 - first_power] ? e + 1 : e;
-}
+constexpr PowerThresholds power_thresholds = make_thresholds();
 
 }  // namespace numtext

@@ -4,7 +4,26 @@
 
 namespace numtext {
 
+// floor(log10(2^ex)) for -1074 <= ex <= 1023 (checked by the tests); the
+// decimal exponent of v in [2^ex, 2^(ex + 1)) is this or one more.
+constexpr int log10_pow2(int ex) { return (ex * 78913) >> 18; }
+
+inline constexpr int first_power = log10_pow2(-1074) + 1;
+inline constexpr int last_power = log10_pow2(1023) + 1;
+
+// Bits of the smallest binary64 at or above 10^k, for first_power <= k <= last_power.
+struct PowerThresholds {
+    std::uint64_t bits[last_power - first_power + 1];
+};
+
+extern const PowerThresholds power_thresholds;
+
 // magnitude: the bits of a finite, nonzero, positive binary64.
-int decimal_exponent(std::uint64_t magnitude) noexcept;
+inline int decimal_exponent(std::uint64_t magnitude) noexcept {
+    const int biased = static_cast<int>(magnitude >> 52);
+    const int ex = biased != 0 ? biased - 1023 : 63 - __builtin_clzll(magnitude) - 1074;
+    const int e = log10_pow2(ex);
+    return magnitude >= power_thresholds.bits[e + 1 - first_power] ? e + 1 : e;
+}
 
 }  // namespace numtext

@@ -1,9 +1,10 @@
 // Binary64 to the 23-column number text: the decimal exponent, then the 15
-// digits rounded half up (fast stage, exact stage when undecided), then the
-// layout.
+// digits rounded half up (one product, the full product and the exact stage
+// when undecided), then the layout, two digits at a time.
 #include "binary64.h"
 #include "decimal_exponent.h"
 #include "format_exact.h"
+#include "format_digits.h"
 #include "format_fast.h"
 #include "numtext.h"
 
@@ -18,26 +19,25 @@ struct Digits15 {
     int e;            // decimal exponent of the first digit
 };
 
-Digits15 digits15(std::uint64_t magnitude) {
+// The rounding the one-product stage leaves open: out of line, as the stages
+// behind it need large frames.
+[[gnu::noinline]] std::uint64_t round_half_up_slow(Binary v, int q) {
+    const Rounding r = round_half_up_scaled(v, q);
+    return r.decided ? r.n : round_half_up_exact(v, q, r.n);
+}
+
+inline Digits15 digits15(std::uint64_t magnitude) {
     if (magnitude == 0) return {0, 0};
     const Binary v = decode(magnitude);
     int e = decimal_exponent(magnitude);
     const int q = 14 - e;
-    const Rounding r = round_half_up_scaled(v, q);
-    std::uint64_t n = r.decided ? r.n : round_half_up_exact(v, q, r.n);
+    const Rounding r = quick_half_up_scaled(v, q);
+    std::uint64_t n = r.decided ? r.n : round_half_up_slow(v, q);
     if (n == pow10_15) {  // 9.999999999999995 and above round to 10
         n = pow10_14;
         ++e;
     }
     return {n, e};
-}
-
-// Writes `count` decimal digits of v, most significant first.
-void put_digits(char* p, std::uint32_t v, int count) {
-    for (int i = count - 1; i >= 0; --i) {
-        p[i] = static_cast<char>('0' + v % 10);
-        v /= 10;
-    }
 }
 
 void put_special(const char* word, int length, char (&out)[24]) {
@@ -55,15 +55,19 @@ void reelentexte(std::uint64_t bits, char (&out)[24]) noexcept {
     if (magnitude == infinity_bits) return put_special(negative ? "-Inf" : "+Inf", 4, out);
 
     const Digits15 d = digits15(magnitude);
-    const std::uint64_t tail = d.n % pow10_14;  // the 14 digits after the point
+    // n = a * 10^8 + b: a holds the first seven digits, b the last eight.
+    const std::uint32_t a = div_1e8(d.n);
+    const std::uint32_t b = static_cast<std::uint32_t>(d.n) - a * 100000000u;
     out[0] = negative ? '-' : ' ';
-    out[1] = static_cast<char>('0' + d.n / pow10_14);
+    out[1] = static_cast<char>('0' + lead_and_six(a, out + 3));
     out[2] = '.';
-    put_digits(out + 3, static_cast<std::uint32_t>(tail / 10000000), 7);
-    put_digits(out + 10, static_cast<std::uint32_t>(tail % 10000000), 7);
+    put_eight(out + 9, b);
     out[17] = 'E';
     out[18] = d.e < 0 ? '-' : '+';
-    put_digits(out + 19, static_cast<std::uint32_t>(d.e < 0 ? -d.e : d.e), 4);
+    const std::uint32_t e = static_cast<std::uint32_t>(d.e < 0 ? -d.e : d.e);
+    out[19] = '0';
+    out[20] = static_cast<char>('0' + e / 100);
+    put_pair(out + 21, e % 100);
     out[23] = '\0';
 }
 
