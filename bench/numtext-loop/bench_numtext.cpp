@@ -14,7 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
-#include <string>
+#include <string_view>
 #include <vector>
 
 #include "check.h"
@@ -32,13 +32,22 @@ double seconds_of(auto run) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+// Whether the comma-separated `list` holds `name`.
+bool named(std::string_view list, std::string_view name) {
+    for (;;) {
+        const std::size_t comma = list.find(',');
+        if (list.substr(0, comma) == name) return true;
+        if (comma == std::string_view::npos) return false;
+        list.remove_prefix(comma + 1);
+    }
+}
+
 // numtext, then the peers that `wanted` names (all when it is empty).
 template <class Peer>
-std::vector<Peer> chosen(std::span<const Peer> peers, const std::string& wanted) {
+std::vector<Peer> chosen(std::span<const Peer> peers, std::string_view wanted) {
     std::vector<Peer> r;
     for (const Peer& p : peers)
-        if (r.empty() || wanted.empty() || ("," + wanted + ",").find("," + std::string(p.name) + ",") != std::string::npos)
-            r.push_back(p);
+        if (r.empty() || wanted.empty() || named(wanted, p.name)) r.push_back(p);
     return r;
 }
 
@@ -66,7 +75,7 @@ int main(int argc, char** argv) {
     std::size_t count = default_count;
     int repetitions = 7;
     bool reference = false;
-    std::string wanted;
+    std::string_view wanted;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--count") == 0 && i + 1 < argc) {
             count = std::strtoul(argv[++i], nullptr, 10);
