@@ -15,7 +15,7 @@ endif()
 # the C runtime's start-up code. In 32 bits no unwind tables are needed; in 64
 # bits they are what lets an access violation inside an export reach the
 # host's own handler, so they stay.
-set(GAMEPORT_DLL_FLAGS -O2 -mstringop-strategy=unrolled_loop -fno-exceptions -fno-rtti -fno-stack-protector)
+set(GAMEPORT_DLL_FLAGS -O2 -falign-functions=32 -mstringop-strategy=unrolled_loop -fno-exceptions -fno-rtti -fno-stack-protector)
 if(GAMEPORT_ARCH STREQUAL x86)
   list(APPEND GAMEPORT_DLL_FLAGS -fno-asynchronous-unwind-tables)
 endif()

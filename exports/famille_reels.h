@@ -12,13 +12,20 @@ using abi::reelenentier;
 using abi::reel_entier;
 using noyau::reel;
 
+// A channel already read as the integer reelenentier would give (the text
+// family reads plain digit texts directly).
+struct canal_lu {
+  std::int32_t n;
+};
+inline std::int32_t reelenentier(canal_lu c) { return c.n; }
+
 inline reel eadouble(const auto& canal) { return noyau::ead(reelenentier(canal)); }
 inline const char* neadouble(const auto& canal) { return noyau::nea(reelenentier(canal)); }
 // The exports get their real results as places (see noyau::lieu_reel).
 inline noyau::lieu_reel sadouble(const abi::reel_arg& canal, const abi::reel_arg& valeur) {
   return noyau::lieu_sad(reelenentier(canal), &valeur);
 }
-inline reel sadouble(reel canal, reel valeur) { return noyau::sad(reelenentier(canal), valeur); }
+inline reel sadouble(const auto& canal, reel valeur) { return noyau::sad(reelenentier(canal), valeur); }
 inline const char* nsadouble(const auto& canal) { return noyau::nsa(reelenentier(canal)); }
 inline noyau::lieu_reel rsadouble(const auto& canal) { return noyau::lieu_rsad(reelenentier(canal)); }
 inline reel_entier ebdouble(const auto& canal) { return {noyau::eb(reelenentier(canal))}; }

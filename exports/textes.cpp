@@ -9,6 +9,22 @@ namespace {
 
 noyau::reel lire(const char* texte) { return {numtext::texteenreel(texte).bits}; }
 
+// A channel text. Hosts mostly pass one or two plain digits: those are read
+// directly, since texteenreel gives them their exact integer, which
+// reelenentier keeps in every rounding mode. Every other text takes the
+// general way.
+reels::canal_lu lire_canal(const char* texte) {
+  if (texte != nullptr) {
+    const unsigned d0 = static_cast<unsigned char>(texte[0]) - unsigned{'0'};
+    if (d0 < 10) {
+      if (texte[1] == '\0') return {static_cast<std::int32_t>(d0)};
+      const unsigned d1 = static_cast<unsigned char>(texte[1]) - unsigned{'0'};
+      if (d1 < 10 && texte[2] == '\0') return {static_cast<std::int32_t>(d0 * 10 + d1)};
+    }
+  }
+  return {abi::reelenentier(lire(texte))};
+}
+
 noyau::reel en_reel(noyau::reel r) { return r; }
 noyau::reel en_reel(abi::reel_entier e) { return noyau::reel_de_entier(e.n); }
 
@@ -30,11 +46,11 @@ const char* ecrire(resultats::texte place, noyau::reel r) {
   X(stdnsbstr, cnsbstr, nsbdouble)
 
 #define GP_VALEUR_UN(CONV, nom, op) \
-  GP_MEMBRE(CONV, nom, const char*, (const char* canal), ecrire(resultats::nom, en_reel(reels::op(lire(canal)))))
+  GP_MEMBRE(CONV, nom, const char*, (const char* canal), ecrire(resultats::nom, en_reel(reels::op(lire_canal(canal)))))
 #define GP_VALEUR_DEUX(CONV, nom, op)                                        \
   GP_MEMBRE(CONV, nom, const char*, (const char* canal, const char* valeur), \
-            ecrire(resultats::nom, en_reel(reels::op(lire(canal), lire(valeur)))))
-#define GP_NOM(CONV, nom, op) GP_MEMBRE(CONV, nom, const char*, (const char* canal), reels::op(lire(canal)))
+            ecrire(resultats::nom, en_reel(reels::op(lire_canal(canal), lire(valeur)))))
+#define GP_NOM(CONV, nom, op) GP_MEMBRE(CONV, nom, const char*, (const char* canal), reels::op(lire_canal(canal)))
 
 #define GP_PAIRE_UN(std_, c_, op) GP_VALEUR_UN(STDCALL, std_, op) GP_VALEUR_UN(CDECL, c_, op)
 #define GP_PAIRE_DEUX(std_, c_, op) GP_VALEUR_DEUX(STDCALL, std_, op) GP_VALEUR_DEUX(CDECL, c_, op)

@@ -1,22 +1,51 @@
-// The baseline: one bare function per shape measured, with the same convention,
-// arguments and result as the export it stands beside and no work of its own
-// beyond making its result. What a call through a DLL costs by itself.
+// The baseline: bare functions of each shape measured, with the convention,
+// arguments and result of the exports they stand beside and no work of their
+// own beyond making a result of their type. What a call through a DLL costs
+// by itself. Under Wine two identical bare functions can differ by half
+// depending on where they lie, so each shape comes in several copies, each
+// aligned on its own 32 bytes; the benchmark compares against their median.
 #include <cstdint>
 
-#define REGISTRE extern "C" __attribute__((regparm(3), stdcall))
-#define STDCALL extern "C" __attribute__((stdcall))
-#define CDECL extern "C" __attribute__((cdecl))
+#if defined(__i386__)
+#define GP_REGISTRE extern "C" __declspec(dllexport) __attribute__((regparm(3), stdcall))
+#define GP_STDCALL extern "C" __declspec(dllexport) __attribute__((stdcall))
+#define GP_CDECL extern "C" __declspec(dllexport) __attribute__((cdecl))
+#else
+#define GP_REGISTRE extern "C" __declspec(dllexport)
+#define GP_STDCALL extern "C" __declspec(dllexport)
+#define GP_CDECL extern "C" __declspec(dllexport)
+#endif
 
 namespace {
-std::uint64_t place;  // where the pointer-result shape puts its real
-}
+// What the int-to-real shapes read, as readbacks read a stored value.
+constexpr double valeurs[4] = {0.0, 1.5, -2.25, 3.0};
+std::uint64_t places[4];  // where the pointer-result shape puts its real
+}  // namespace
 
-REGISTRE std::int32_t base_registre(std::int32_t canal) { return canal; }
-STDCALL std::int32_t base_stdcall(std::int32_t canal) { return canal; }
-CDECL std::int32_t base_cdecl(std::int32_t canal) { return canal; }
-REGISTRE double base_reel(double canal) { return canal; }
-STDCALL const char* base_texte(const char* canal) { return canal; }
-REGISTRE const double* base_pointeur(std::int32_t canal) {
-  place = static_cast<std::uint64_t>(canal);
-  return reinterpret_cast<const double*>(&place);
-}
+// One copy k of every shape: base_<shape>_<k>.
+#define GP_COPIE(k)                                                                                     \
+  GP_REGISTRE std::int32_t base_entier_registre_##k(std::int32_t c) { return c; }                     \
+  GP_STDCALL std::int32_t base_entier_stdcall_##k(std::int32_t c) { return c; }                       \
+  GP_CDECL std::int32_t base_entier_cdecl_##k(std::int32_t c) { return c; }                           \
+  GP_REGISTRE double base_lecture_registre_##k(std::int32_t c) { return valeurs[c & 3]; }              \
+  GP_STDCALL double base_lecture_stdcall_##k(std::int32_t c) { return valeurs[c & 3]; }                \
+  GP_CDECL double base_lecture_cdecl_##k(std::int32_t c) { return valeurs[c & 3]; }                    \
+  GP_REGISTRE double base_reel_registre_##k(double c) { return c; }                                   \
+  GP_STDCALL double base_reel_stdcall_##k(double c) { return c; }                                     \
+  GP_CDECL double base_reel_cdecl_##k(double c) { return c; }                                         \
+  GP_STDCALL const char* base_texte_##k(const char* c) { return c; }                                  \
+  GP_STDCALL const char* base_deux_textes_##k(const char* c, const char* v) { return c[0] ? c : v; }  \
+  GP_REGISTRE const double* base_pointeur_##k(std::int32_t c) {                                       \
+    places[c & 3] = static_cast<std::uint64_t>(c);                                                    \
+    return reinterpret_cast<const double*>(&places[c & 3]);                                           \
+  }
+
+GP_COPIE(0)
+GP_COPIE(1)
+GP_COPIE(2)
+GP_COPIE(3)
+GP_COPIE(4)
+GP_COPIE(5)
+GP_COPIE(6)
+
+#undef GP_COPIE

@@ -2,7 +2,10 @@
 // as the very pointers of the real-argument family.
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "fixture.h"
 #include "reglages_fp.h"
@@ -111,6 +114,36 @@ TEST_F(Textes, ChannelTextsSelectTheChannelReelenentierGives) {
   for (const char* p : prefixes)
     for (const cas& c : table)
       EXPECT_STREQ(dll(nom(p, "neadstr").c_str(), {t(c.texte)}).texte(), c.nom) << p << " " << c.texte;
+}
+
+// Plain digit texts, the channels hosts pass most, select exactly the channel
+// that the general reading and reelenentier give: every one- and two-digit
+// text, with and without a leading zero, next to forms that only look alike.
+TEST_F(Textes, DigitChannelTextsSelectTheirChannel) {
+  using P = intercept::position_manette;
+  DWORD P::*const champs[7] = {&P::x, &P::y, &P::z, &P::r, &P::u, &P::v, &P::pov};
+  for (int canal = 0; canal <= 6; ++canal) virtuel::manette.*champs[canal] = static_cast<DWORD>(256 * (canal + 1) + 64);
+  virtuel::manette.boutons = 0x3FF;  // buttons 0 to 9 pressed: channel 10 and above read 0
+  std::vector<std::pair<std::string, double>> textes;
+  for (int n = 0; n < 100; ++n) {
+    textes.emplace_back(std::to_string(n), n);
+    if (n < 10) textes.emplace_back("0" + std::to_string(n), n);
+  }
+  for (auto [texte, canal] : std::initializer_list<std::pair<const char*, double>>{
+           {"100", 100}, {"007", 7}, {"+3", 3}, {" 4", 4}, {"5.", 5}, {"1e0", 1}, {"-0", 0}, {"06.4", 6}})
+    textes.emplace_back(texte, canal);
+  for (const auto& [texte, canal] : textes) {
+    for (const char* p : prefixes) {
+      EXPECT_STREQ(dll(nom(p, "eadstr").c_str(), {t(texte.c_str())}).texte(),
+                   dll("stdeadstr", {t(std::to_string(static_cast<int>(canal)).c_str())}).texte())
+          << p << "eadstr(\"" << texte << "\")";
+      EXPECT_EQ(dll(nom(p, "ebstr").c_str(), {t(texte.c_str())}).texte() == std::string(" 1.00000000000000E+0000"),
+                canal <= 9)
+          << p << "ebstr(\"" << texte << "\")";
+      EXPECT_EQ(dll(nom(p, "nebstr").c_str(), {t(texte.c_str())}).texte(), dll("nebdouble", {d(canal)}).texte())
+          << p << "nebstr(\"" << texte << "\")";
+    }
+  }
 }
 
 TEST_F(Textes, ReadsAndWritesReachTheChannels) {

@@ -49,10 +49,11 @@ inline unsigned mode_arrondi() {
   return (mxcsr >> 13) & 3u;
 }
 
-// Zero and subnormals, decided on the bits: the only nonzero answers are 1
-// (rounding up) and -1 (rounding down), and denormals-are-zero must not turn
-// them into 0.
-std::int32_t reelenentier_minuscule(noyau::reel r);
+// The reals that are not converted by cvtsd2si, decided on the bits: zero and
+// subnormals (the only nonzero answers are 1 rounding up and -1 rounding down,
+// and denormals-are-zero must not turn them into 0), and those without a
+// 64-bit value (0). Out of line, so that the common path needs no frame.
+[[gnu::noinline, gnu::cold]] std::int32_t reelenentier_rare(noyau::reel r);
 
 // The channel conversion: cvtsd2si rounds to a 64-bit integer under MXCSR's
 // mode; the low 32 bits are kept. A real without a 64-bit value (NaN,
@@ -62,8 +63,8 @@ std::int32_t reelenentier_minuscule(noyau::reel r);
 [[gnu::always_inline]] inline std::int32_t reelenentier(const reel_arg& argument) {
   const noyau::reel r = bits(argument);
   const unsigned exposant = static_cast<unsigned>(r.bits >> 52) & 0x7FFu;
-  if (exposant >= 1023 + 63) return 0;
-  if (exposant == 0) return reelenentier_minuscule(r);
+  if (exposant - 1 >= 1023 + 63 - 1) [[unlikely]]  // 0, or 1086 and above
+    return reelenentier_rare(r);
   std::int64_t entier;
   asm volatile("cvtsd2si %1, %0" : "=r"(entier) : "x"(argument));
   return static_cast<std::int32_t>(static_cast<std::uint32_t>(entier));
