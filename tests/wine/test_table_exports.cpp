@@ -81,3 +81,36 @@ TEST(TableExports, ImportsOnlyWindowsSystemDlls) {
 }
 
 }  // namespace
+
+namespace {
+
+// The module's headers as a loader reads them: the machine of this host, a
+// GUI-subsystem DLL that can be placed anywhere (with the non-executable data
+// and, in 64 bits, the high-entropy layout a current Windows asks for), an
+// entry point of its own, and no TLS directory, whose callbacks would run at
+// load.
+TEST(TableExports, HeadersAreWhatALoaderOfThisArchitectureExpects) {
+  banc::bibliotheque dll;
+  auto* base = reinterpret_cast<const BYTE*>(dll.module());
+  ASSERT_NE(base, nullptr);
+  auto* nt = reinterpret_cast<const IMAGE_NT_HEADERS*>(base + reinterpret_cast<const IMAGE_DOS_HEADER*>(base)->e_lfanew);
+  const IMAGE_OPTIONAL_HEADER& o = nt->OptionalHeader;
+#if defined(__x86_64__)
+  EXPECT_EQ(nt->FileHeader.Machine, IMAGE_FILE_MACHINE_AMD64);
+  EXPECT_EQ(o.Magic, IMAGE_NT_OPTIONAL_HDR64_MAGIC) << "PE32+";
+  EXPECT_NE(o.DllCharacteristics & IMAGE_DLLCHARACTERISTICS_HIGH_ENTROPY_VA, 0) << "high-entropy address space";
+  EXPECT_NE(o.DataDirectory[IMAGE_DIRECTORY_ENTRY_EXCEPTION].Size, 0u) << "unwind data";
+#else
+  EXPECT_EQ(nt->FileHeader.Machine, IMAGE_FILE_MACHINE_I386);
+  EXPECT_EQ(o.Magic, IMAGE_NT_OPTIONAL_HDR32_MAGIC) << "PE32";
+#endif
+  EXPECT_NE(nt->FileHeader.Characteristics & IMAGE_FILE_DLL, 0);
+  EXPECT_EQ(o.Subsystem, IMAGE_SUBSYSTEM_WINDOWS_GUI);
+  EXPECT_NE(o.DllCharacteristics & IMAGE_DLLCHARACTERISTICS_DYNAMIC_BASE, 0) << "relocatable";
+  EXPECT_NE(o.DllCharacteristics & IMAGE_DLLCHARACTERISTICS_NX_COMPAT, 0) << "non-executable data";
+  EXPECT_NE(o.DataDirectory[IMAGE_DIRECTORY_ENTRY_BASERELOC].Size, 0u) << "relocations";
+  EXPECT_NE(o.AddressOfEntryPoint, 0u) << "an entry point";
+  EXPECT_EQ(o.DataDirectory[IMAGE_DIRECTORY_ENTRY_TLS].VirtualAddress, 0u) << "no TLS directory";
+}
+
+}  // namespace
