@@ -19,11 +19,28 @@ cas=(
   "rate zero|--log x.csv --rate 0|2|bad value for --rate: '0'"
   "rate too high|--log x.csv --rate 5000|2|bad value for --rate: '5000'"
   "rate with trailing text|--log x.csv --rate 10hz|2|bad value for --rate: '10hz'"
+  "rate in hexadecimal|--log x.csv --rate 0x10|2|bad value for --rate: '0x10' \\(decimal numbers only"
+  "rate with a decimal comma|--log x.csv --rate 2,5|2|bad value for --rate: '2,5' \\(the decimal separator is '\\.'"
+  "rate beyond the reals|--log x.csv --rate 1e400|2|bad value for --rate: '1e400' \\(a number above 0 up to 1000\\)"
   "duration negative|--log x.csv --duration -1|2|bad value for --duration: '-1'"
   "sim-time not finite|--once --sim-time inf|2|bad value for --sim-time: 'inf'"
-  "rate without --log|--rate 5|2|--rate needs --log"
-  "duration without --log|--once --duration 5|2|--duration needs --log"
+  "rate without --log|--rate 5|2|--rate needs --log or --events"
+  "duration without --log|--once --duration 5|2|--duration needs --log or --events"
   "--once with --log|--once --log x.csv|2|--once and --log exclude each other"
+  "--events with --plot|--events --plot a.csv --out a.svg|2|--events and --plot exclude each other"
+  "json without --once|--json|2|--json needs --once"
+  "threshold without --events|--once --threshold 2|2|--threshold needs --events"
+  "negative threshold|--events --threshold -1|2|bad value for --threshold: '-1'"
+  "append without --log|--once --append|2|--append needs --log"
+  "append and force|--log x.csv --append --force|2|--append and --force exclude each other"
+  "separator neither comma nor semicolon|--log x.csv --sep tab|2|bad value for --sep: 'tab' \\(',' or ';'\\)"
+  "separator without --log|--once --sep ;|2|--sep needs --log"
+  "plot without --out|--plot a.csv|2|--plot needs --out FILE\\.svg"
+  "out without --plot|--out a.svg|2|--out needs --plot"
+  "a DLL for a plot|--plot a.csv --out a.svg --dll x.dll|2|--dll does not apply to --plot"
+  "size not COLSxROWS|--size 80|2|bad value for --size: '80' \\(COLSxROWS"
+  "size too small|--size 10x2|2|bad value for --size: '10x2'"
+  "size with --once|--once --size 80x24|2|--size needs the live view or --log"
   "both simulation switches|--once --simulate --no-simulate|2|--simulate and --no-simulate exclude each other"
   "frozen time without simulation|--once --sim-time 1 --no-simulate|2|--sim-time needs the simulation"
   "DLL missing|--once --dll $tmp/nowhere/gameport.dll|3|cannot load .*nowhere.*gameport\\.dll: .*\\(error [0-9]+\\)"
@@ -55,10 +72,17 @@ for aide in --help -h; do
   moniteur $aide
   [[ $code -eq 0 ]] || echec "$aide: exit code $code"
   contient "$tmp/sortie" '^Usage: gameport-monitor \[options\]$' "$aide usage line"
-  for option in --once --log --rate --duration --dll --simulate --no-simulate --sim-time; do
+  for option in --once --json --log --append --force --sep --rate --duration --events --threshold --plot --size \
+    --ascii --dll --simulate --no-simulate --sim-time --version; do
     contient "$tmp/sortie" "^  $option( |$)" "$aide describes $option"
   done
-  contient "$tmp/sortie" '^Exit codes: 0 done, 1 console trouble, 2 bad option or value, 3 the DLL cannot be$' "$aide exit codes"
+  for c in 0 1 2 3 4 5 6 7 8 130; do
+    contient "$tmp/sortie" "^  $c +[a-z]" "$aide explains exit code $c"
+  done
 done
+
+moniteur --version
+[[ $code -eq 0 ]] || echec "--version: exit code $code"
+contient "$tmp/sortie" '^gameport-monitor [0-9]+\.[0-9]+\.[0-9]+ \((x86|x64)\)$' "--version"
 
 fin

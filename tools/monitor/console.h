@@ -1,25 +1,36 @@
 #pragma once
-// The console: text out (UTF-16 to a console, UTF-8 to a file or pipe), keys in,
-// and a frame redrawn in place, line by line, only where it changed.
+// The console: text out (UTF-16 to a console, UTF-8 to a file or pipe), keys
+// in, and a frame of styled lines drawn in place. The frame rewrites only the
+// rows that changed, every row once a second and on demand (Ctrl+L), so that a
+// screen garbled by a resize the console never reported is whole again once
+// the window is back at a size the monitor knows; no row is ever wider than
+// the window the console reports, or than the size given with --size.
 #include <windows.h>
 
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "lignes.h"
 
 namespace console {
 
 bool est_console(HANDLE h);
+// false: the text could not be written (a pipe closed by its reader, a full disk).
+bool ecrire(HANDLE h, const std::string& utf8);
 void sortie(const std::string& utf8);  // standard output
 void erreur(const std::string& utf8);  // standard error
 
 // Ctrl+C and Ctrl+Break ask the running loop to stop instead of killing the monitor.
 void surveiller_interruption();
 bool interrompu();
+void interrompre();  // as Ctrl+C does, for Ctrl+C read as a key
 
 struct touche {
   wchar_t caractere;  // 0 for keys without one
   WORD code;          // virtual-key code
   bool ctrl;
+  bool redimension = false;  // not a key: the console says its window changed
 };
 
 // Keys straight from the console: no echo, no line editing; Ctrl+C comes as a key.
@@ -27,18 +38,31 @@ void clavier_brut();
 void clavier_rendu();  // as it was before clavier_brut
 // The keys pressed within ms milliseconds (waits for the first, not for more).
 std::vector<touche> touches(DWORD ms);
+bool arret(const touche& t);  // q, Esc, Ctrl+C
+bool ctrl_c(const touche& t);
+
+using moniteur::taille;
 
 struct cadre {
   HANDLE sortie = INVALID_HANDLE_VALUE;
-  SHORT haut = 0, largeur = 0, hauteur = 0;  // the visible window of the buffer
-  std::vector<std::wstring> affichees;        // what each visible row shows
+  std::optional<taille> imposee;  // --size
+  bool couleurs = true;
+  SHORT haut = 0;                 // the window's top row in the buffer
+  taille utile;                   // the size drawn in
+  std::vector<moniteur::ligne> affichees;
+  WORD attributs = 0;             // the console's own colours, restored at the end
   CONSOLE_CURSOR_INFO curseur{};
-  std::size_t lignes = 0;                     // rows the last frame used
+  std::size_t lignes = 0;         // rows the last frame used
+  double complete = -1;           // when every row was last rewritten
 };
 
-bool ouvrir(cadre& c);  // false: standard output is not a console
-std::size_t hauteur(const cadre& c);
-void dessiner(cadre& c, const std::vector<std::string>& lignes);
-void fermer(cadre& c);  // the cursor comes back, below the frame
+// false: h is not a console.
+bool ouvrir(cadre& c, HANDLE h, std::optional<taille> imposee, bool couleurs);
+// The size to draw in now: the console's window, no larger than --size.
+taille mesurer(cadre& c);
+// complet: every row is rewritten, changed or not.
+void dessiner(cadre& c, const std::vector<moniteur::ligne>& lignes, bool complet = false);
+void effacer(cadre& c);
+void fermer(cadre& c);  // the cursor and the colours come back, below the frame
 
 }  // namespace console

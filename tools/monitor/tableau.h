@@ -1,40 +1,46 @@
 #pragma once
-// The monitor's table as text lines: the same lines make the live view and the
-// --once snapshot.
-#include <array>
+// The table view, as pure formatting: from one sample and what is known of
+// the session, the blocks of lines the live view, the log's live display and
+// --once show. Nothing here reads a device.
 #include <deque>
 #include <string>
 #include <vector>
 
-#include "releve.h"
-#include "simulation.h"
+#include "acquisition.h"
+#include "historique.h"
+#include "lignes.h"
 
 namespace moniteur {
 
-// What the table shows besides the channels.
-struct contexte {
-  std::string chemin;    // the DLL file
-  std::string raison;    // why the joystick is simulated, when the monitor chose it
-  std::string banniere;  // says that the joystick is simulated; empty: real devices
-  bool simule = false;
-  const std::deque<std::string>* journal = nullptr;  // the simulated devices' calls; null: not shown
+// The ranks of the forms: what a small window keeps first. The status line
+// and the keys come first, then the outputs, then the analog inputs.
+namespace rang {
+inline constexpr int etat = 0, touches = 1, sorties_resume = 2, avis_court = 3, entrees = 4, sorties = 5,
+                     banniere_courte = 6, boutons_resume = 7, titre = 8, avis = 9, banniere = 10, manette = 11,
+                     sorties_titre = 12, entrees_titre = 13, appels_1 = 14, boutons = 15, touches_espace = 16,
+                     appels_3 = 17, espaces = 18, detail = 19, appels_5 = 20, chemin = 21, raison = 22, servi = 23;
+}
+
+// Everything a view shows beside the sample itself.
+struct contexte_vue {
+  const commun::session& s;
+  const commun::echantillon& e;
+  const commun::historique* h = nullptr;           // extremes and charts; null: a single snapshot
+  const std::deque<std::string>* appels = nullptr;  // the simulated devices' calls; null: not shown
+  bool ascii = false;
 };
 
-// How readily a line gives way when the window is short, the first first.
-enum importance { vide, detail_journal, annexe, titre_section, aide, essentielle };
+// Title, description, DLL, the simulation's banner and the joystick line.
+std::vector<bloc> blocs_entete(const contexte_vue& c);
+std::vector<bloc> blocs_tableau(const contexte_vue& c, std::size_t largeur);
+// The outputs and the buttons in one row each, as the graphs and the log show them.
+bloc bloc_sorties_resume(const contexte_vue& c);
+bloc bloc_boutons_resume(const contexte_vue& c);
 
-struct ligne {
-  std::string texte;
-  importance poids = essentielle;
-};
+// --once: every block in its fullest form.
+std::vector<std::string> instantane(const contexte_vue& c);
 
-std::vector<ligne> tableau(const noms& n, const releve& r, const contexte& c);
-
-// The lines that fit in hauteur rows: the least important give way first;
-// the last line (the status line) always stays.
-std::vector<std::string> ajuster(std::vector<ligne> lignes, std::size_t hauteur);
-
-// The hat's reading in words: "centred" or a direction.
-std::string chapeau(double ead);
+// A gauge of n cells over 0..256: the reading, the centre, and the range seen.
+ligne jauge(double v, const commun::historique* h, int canal, std::size_t n, bool ascii);
 
 }  // namespace moniteur

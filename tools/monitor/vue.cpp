@@ -3,102 +3,159 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
-#include <optional>
+#include <cstdlib>
 
 #include "console.h"
+#include "graphiques.h"
+#include "historique.h"
 #include "horloge.h"
+#include "nombres.h"
+#include "tableau.h"
 #include "texte.h"
+#include "touches.h"
 
 namespace moniteur {
 namespace {
 
-constexpr double periode = 0.1;  // ten frames a second
-constexpr const char* aide_touches =
-    "Keys: 0-3 toggle binary output  + - analog output by 1  a type a value  q quit";
+using namespace commun;
 
-struct saisie_t {
-  std::optional<std::string> texte;  // a value being typed for the analog output
-  std::string message;               // what the last key did
+constexpr double periode = 0.1;  // ten frames a second
+
+struct etat_vue {
+  std::optional<std::string> saisie;  // a value being typed for the analog output
+  std::string message;                // what the last key did
   bool fin = false;
+  code_sortie code = succes;
+  bool graphes = false;
+  int axe = -1;                       // the charted axis; -1: all
+  bool redessiner = false;            // Ctrl+L
+  historique h;
 };
 
 // Writes both forms of the analog output, so that their readbacks agree.
-void ecrire_analogique(const dll& d, double v, saisie_t& s) {
-  d.stdsad(0, v);
+void ecrire_analogique(const session& s, double v, const std::string& note, etat_vue& e) {
+  s.d.stdsad(0, v);
   const double entier = std::clamp(std::nearbyint(v), static_cast<double>(INT_MIN), static_cast<double>(INT_MAX));
-  d.stdsa(0, static_cast<std::int32_t>(entier));
-  s.message = "analog output 0 set to " + court(v);
+  s.d.stdsa(0, static_cast<std::int32_t>(entier));
+  e.message = "analog output 0 set to " + afficher(v) + note;
 }
 
-void basculer(const dll& d, const noms& n, int canal, saisie_t& s) {
-  const std::int32_t voulu = d.stdrsb(canal) == 1 ? 0 : 1;
-  d.stdsb(canal, voulu);
-  s.message = format("binary output %d (", canal) + n.sb[canal] + format(") set to %d", voulu);
+void basculer(const session& s, int canal, etat_vue& e) {
+  const std::int32_t voulu = s.d.stdrsb(canal) == 1 ? 0 : 1;
+  s.d.stdsb(canal, voulu);
+  e.message = format("binary output %d (", canal) + s.n.sb[canal] + format(") set to %d", voulu);
 }
 
-void taper(const dll& d, const console::touche& t, saisie_t& s) {
-  std::string& texte = *s.texte;
+void taper(const session& s, const console::touche& t, etat_vue& e) {
+  std::string& texte = *e.saisie;
   if (t.code == VK_ESCAPE) {
-    s.texte.reset();
-    s.message = "cancelled";
+    e.saisie.reset();
+    e.message = "cancelled";
   } else if (t.code == VK_RETURN) {
-    double v = 0;
-    if (lire_nombre(texte, v))
-      ecrire_analogique(d, v, s);
-    else
-      s.message = "not a number: '" + texte + "'";
-    s.texte.reset();
+    const lecture_nombre l = lire_nombre(texte);
+    if (!l.valide) {
+      e.message = "not a number: '" + texte + "': " + l.raison;
+    } else {
+      // Say what was read when it is not what was typed.
+      std::string note = l.raison.empty() ? "" : ": '" + texte + "' is " + l.raison;
+      const std::size_t debut = texte.find_first_not_of(' ');
+      if (note.empty() && texte.substr(debut) != afficher(l.valeur)) note = " (read from '" + texte + "')";
+      ecrire_analogique(s, l.valeur, note, e);
+    }
+    e.saisie.reset();
   } else if (t.code == VK_BACK) {
     if (!texte.empty()) texte.pop_back();
-  } else if (t.caractere >= 0x20 && t.caractere < 0x7F && texte.size() < 32) {
+  } else if (t.caractere >= 0x20 && t.caractere < 0x7F && texte.size() < 40) {
     texte += static_cast<char>(t.caractere);
   }
 }
 
-void agir(const dll& d, const noms& n, const console::touche& t, saisie_t& s) {
-  if (s.texte) return taper(d, t, s);
+void agir(session& s, const console::touche& t, etat_vue& e) {
+  if (t.redimension) return;
+  if (console::ctrl_c(t)) {
+    e.fin = true;
+    e.code = interrompu;
+    return;
+  }
+  if (e.saisie) return taper(s, t, e);
   const wchar_t c = t.caractere;
-  if (t.code == VK_ESCAPE || c == L'q' || c == L'Q' || (t.ctrl && t.code == 'C')) {
-    s.fin = true;
+  if (console::arret(t)) {
+    e.fin = true;
+  } else if (t.ctrl && t.code == 'L') {
+    e.redessiner = true;
+    e.message = "screen redrawn";
   } else if (c >= L'0' && c <= L'3') {
-    basculer(d, n, c - L'0', s);
+    basculer(s, c - L'0', e);
   } else if (c == L'+' || c == L'-') {
-    ecrire_analogique(d, d.stdrsad(0) + (c == L'+' ? 1 : -1), s);
+    ecrire_analogique(s, s.d.stdrsad(0) + (c == L'+' ? 1 : -1), "", e);
   } else if (c == L'a' || c == L'A') {
-    s.texte = std::string();
+    e.saisie = std::string();
+  } else if (c == L'v' || c == L'V') {
+    e.graphes = !e.graphes;
+    e.message = e.graphes ? "graphs: c picks the axis charted" : "table";
+  } else if ((c == L'c' || c == L'C') && e.graphes) {
+    e.axe = e.axe >= nombre_ea - 1 ? -1 : e.axe + 1;
+    e.message = "charting " + (e.axe < 0 ? std::string("every analog input") : s.n.ea[e.axe]);
+  } else if (c == L'r' || c == L'R') {
+    remettre_extremes(e.h);
+    e.message = "minimum and maximum markers reset";
+  } else if ((c == L'j' || c == L'J') && s.simulee) {
+    basculer_branchement(s);
+    e.message = simulation::branchee() ? "simulated joystick plugged in" : "simulated joystick unplugged";
   }
 }
 
-std::string ligne_etat(const saisie_t& s) {
-  if (s.texte) return "analog output value: " + *s.texte + "_   (Enter sets it, Esc cancels)";
-  return s.message.empty() ? std::string() : "> " + s.message;
+std::string ligne_etat(const etat_vue& e) {
+  if (e.saisie) return "analog output value: " + *e.saisie + "_   (Enter sets it, Esc cancels)";
+  return e.message.empty() ? std::string() : "> " + e.message;
+}
+
+std::vector<ligne> image(const session& s, const echantillon& ech, const etat_vue& e, const reglages& r, taille t) {
+  const contexte_vue c{s, ech, &e.h, s.simulee ? &simulation::journal() : nullptr, r.ascii};
+  std::vector<bloc> b = blocs_entete(c);
+  for (bloc& x : e.graphes ? blocs_graphiques(c, e.axe, t.colonnes) : blocs_tableau(c, t.colonnes)) b.push_back(std::move(x));
+  std::vector<aide_touche> aides{{"0-3", "toggle a binary output", "outputs", 8},
+                                 {"+ -", "analog output by 1", "analog", 7},
+                                 {"a", "type a value", "value", 6},
+                                 {"v", e.graphes ? "table" : "graphs", e.graphes ? "table" : "graphs", 5}};
+  if (e.graphes) aides.push_back({"c", "pick the axis", "axis", 3});
+  aides.push_back({"r", "reset min/max", "reset", 2});
+  if (s.simulee) aides.push_back({"j", simulation::branchee() ? "unplug the joystick" : "plug in the joystick", "plug", 4});
+  aides.push_back({"Ctrl+L", "redraw", "redraw", 1});
+  aides.push_back({"q", "quit", "quit", 9});
+  const ligne touches(ligne_touches(aides, t.colonnes));
+  b.push_back({{{rang::touches, {touches}}, {rang::touches_espace, {ligne(), touches}}}});
+  b.push_back({{{rang::etat, {ligne(ligne_etat(e))}}}});
+  return disposer(b, t.lignes);
 }
 
 }  // namespace
 
-code_sortie vue_directe(const dll& d, const noms& n, const contexte& c, const std::function<void(double)>& avant) {
+code_sortie vue_directe(session& s, const reglages& r) {
   console::cadre cadre;
-  if (!console::ouvrir(cadre)) return echec;
+  const bool couleurs = std::getenv("NO_COLOR") == nullptr || *std::getenv("NO_COLOR") == '\0';
+  if (!console::ouvrir(cadre, GetStdHandle(STD_OUTPUT_HANDLE), r.dimensions, couleurs)) return echec;
   console::clavier_brut();
-  saisie_t s;
-  while (!s.fin && !console::interrompu()) {
+  etat_vue e;
+  while (!e.fin && !console::interrompu()) {
     const double debut = secondes();
-    avant(debut);
-    std::vector<ligne> lignes = tableau(n, lire(d), c);
-    lignes.push_back({"", vide});
-    lignes.push_back({aide_touches, aide});
-    lignes.push_back({ligne_etat(s)});
-    console::dessiner(cadre, ajuster(std::move(lignes), console::hauteur(cadre)));
+    const echantillon ech = prendre(s, debut);
+    ajouter(e.h, ech);
+    if (ech.c != changement::aucun) e.message = annonce(s, ech.c);
+    const taille t = console::mesurer(cadre);
+    if (e.redessiner) console::effacer(cadre);
+    console::dessiner(cadre, image(s, ech, e, r, t), e.redessiner);
+    e.redessiner = false;
     // Wait out the frame; a key redraws at once.
     const double reste = debut + periode - secondes();
-    for (const console::touche& t : console::touches(reste > 0 ? static_cast<DWORD>(reste * 1000) : 0)) {
-      agir(d, n, t, s);
-      if (s.fin) break;
+    for (const console::touche& k : console::touches(reste > 0 ? static_cast<DWORD>(reste * 1000) : 0)) {
+      agir(s, k, e);
+      if (e.fin) break;
     }
   }
   console::clavier_rendu();
   console::fermer(cadre);
-  return succes;
+  return console::interrompu() ? interrompu : e.code;
 }
 
 }  // namespace moniteur

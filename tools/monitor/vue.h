@@ -1,15 +1,12 @@
 #pragma once
-// The live view: the table redrawn in place several times a second, and keys
-// that drive the outputs.
-#include <functional>
-
+// The live view: the table or the graphs redrawn in place several times a
+// second, and keys that drive the outputs.
+#include "acquisition.h"
 #include "codes.h"
-#include "releve.h"
-#include "tableau.h"
+#include "options.h"
 
 namespace moniteur {
 
-// avant(t) runs before each reading, t in seconds since the start.
-code_sortie vue_directe(const dll& d, const noms& n, const contexte& c, const std::function<void(double)>& avant);
+code_sortie vue_directe(commun::session& s, const reglages& r);
 
 }  // namespace moniteur

@@ -8,6 +8,9 @@
 #include <deque>
 #include <string>
 
+#include "manette.h"
+#include "releve.h"
+
 namespace simulation {
 
 struct manette {
@@ -23,17 +26,23 @@ manette a_l_instant(double t);
 // Redirects the DLL's device imports; gives the name of the first one it could
 // not redirect (then nothing may be carried out safely), or an empty text.
 std::string installer(HMODULE dll);
+// Gives the DLL back the system's services.
+void retirer(HMODULE dll);
+
+// The simulated joystick can be unplugged and plugged in again: unplugged, it
+// answers as a missing joystick does (JOYERR_UNPLUGGED, the record untouched).
+void brancher(bool branchee);
+bool branchee();
+commun::presence presence();
+// What the system would say of the simulated joystick.
+commun::capacites capacites();
 
 // What the joystick reports from now on, until the next call.
 void servir(const manette& m);
 const manette& servie();
 
 // The simulated devices as the DLL's calls left them.
-struct appareils {
-  bool voyants[3];  // Caps Lock, Num Lock, Scroll Lock
-  bool tiroir_ouvert;
-};
-appareils etat();
+commun::appareils etat();
 
 // The last calls the DLL made to the keyboard and the tray, oldest first.
 const std::deque<std::string>& journal();

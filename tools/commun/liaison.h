@@ -1,17 +1,16 @@
 #pragma once
-// The DLL as a host meets it: loaded by name or path, each export the monitor
-// calls looked up by its plain name, typed from the host header.
+// The DLL as a host meets it: loaded by name or path, each export the tools
+// call looked up by its plain name, typed from the host header.
 #include <windows.h>
 
 #include <optional>
 #include <string>
 
-#include "codes.h"
 #include "gameport.h"
 
-namespace moniteur {
+namespace commun {
 
-// Every export the monitor calls; stdcall throughout, and crsa, since the
+// Every export the tools call; stdcall throughout, and crsa, since the
 // integer readback of the analog output has no stdcall member.
 #define GP_LIAISONS(X)                                                                              \
   X(stdtitre) X(stddetail) X(stdea) X(stdead) X(stdnea) X(stdeb) X(stdneb) X(stdsa) X(crsa) X(stdsad) \
@@ -19,18 +18,18 @@ namespace moniteur {
 
 struct dll {
   HMODULE module = nullptr;
-  std::string chemin;  // the file Windows loaded
+  std::string chemin;  // the file Windows loaded, UTF-8
 #define GP_POINTEUR(nom) decltype(&::nom) nom = nullptr;
   GP_LIAISONS(GP_POINTEUR)
 #undef GP_POINTEUR
 };
 
 struct echec_liaison {
-  code_sortie code;
+  bool chargement;  // true: the file cannot be loaded; false: an export is missing
   std::string message;
 };
 
-// Loads the DLL and binds every export; says what failed otherwise.
+// Loads the DLL (a UTF-8 name or path) and binds every export; says what failed otherwise.
 std::optional<echec_liaison> charger(const std::string& nom, dll& d);
 
-}  // namespace moniteur
+}  // namespace commun

@@ -1,8 +1,8 @@
 #pragma once
-// Seconds since the monitor started, from the performance counter (monotonic).
+// Seconds since the tool started, from the performance counter (monotonic).
 #include <windows.h>
 
-namespace moniteur {
+namespace commun {
 
 inline double secondes() {
   static const LONGLONG depart = [] {
@@ -20,4 +20,4 @@ inline double secondes() {
   return static_cast<double>(t.QuadPart - depart) / par_seconde;
 }
 
-}  // namespace moniteur
+}  // namespace commun

@@ -11,6 +11,7 @@ namespace simulation {
 namespace {
 
 manette actuelle{};
+bool presente = true;
 BYTE table_clavier[256] = {};
 bool tiroir = false;
 std::deque<std::string> appels;
@@ -64,6 +65,7 @@ std::string hex(unsigned n) {
 }
 
 MMRESULT WINAPI simule_joyGetPosEx(UINT, LPJOYINFOEX info) {
+  if (!presente) return JOYERR_UNPLUGGED;
   info->dwXpos = actuelle.axes[0];
   info->dwYpos = actuelle.axes[1];
   info->dwZpos = actuelle.axes[2];
@@ -78,6 +80,7 @@ MMRESULT WINAPI simule_joyGetPosEx(UINT, LPJOYINFOEX info) {
 }
 
 MMRESULT WINAPI simule_joyGetPos(UINT, LPJOYINFO info) {
+  if (!presente) return JOYERR_UNPLUGGED;
   info->wXpos = actuelle.axes[0];
   info->wYpos = actuelle.axes[1];
   info->wZpos = actuelle.axes[2];
@@ -147,12 +150,35 @@ std::string installer(HMODULE dll) {
   return intercept::remplacer_services(dll, simules);
 }
 
+void retirer(HMODULE dll) {
+  const intercept::services systeme = {&joyGetPosEx,      &joyGetPos,        &mciSendStringA, &GetKeyboardState,
+                                       &SetKeyboardState, &MapVirtualKeyA, &keybd_event};
+  intercept::remplacer_services(dll, systeme);
+}
+
+void brancher(bool b) { presente = b; }
+bool branchee() { return presente; }
+commun::presence presence() { return {presente, presente ? 0u : static_cast<unsigned>(JOYERR_UNPLUGGED)}; }
+
+commun::capacites capacites() {
+  commun::capacites c;
+  c.connues = true;
+  c.nom = "simulated joystick";
+  c.axes = 6;
+  c.boutons = 10;
+  for (bool& p : c.presents) p = true;
+  return c;
+}
+
 void servir(const manette& m) { actuelle = m; }
 const manette& servie() { return actuelle; }
 
-appareils etat() {
-  return {{(table_clavier[VK_CAPITAL] & 1) != 0, (table_clavier[VK_NUMLOCK] & 1) != 0, (table_clavier[VK_SCROLL] & 1) != 0},
-          tiroir};
+commun::appareils etat() {
+  commun::appareils a;
+  constexpr BYTE touches[3] = {VK_CAPITAL, VK_NUMLOCK, VK_SCROLL};
+  for (int i = 0; i < 3; ++i) a.voyants[i] = (table_clavier[touches[i]] & 1) != 0;
+  a.tiroir = tiroir;
+  return a;
 }
 
 const std::deque<std::string>& journal() { return appels; }

@@ -1,0 +1,66 @@
+#pragma once
+// A session with the DLL, as both front ends run it: the DLL loaded and bound,
+// its names read once, joystick 1 followed (real or simulated, answering or
+// not), and one sample of every channel whenever the front end asks.
+#include <optional>
+#include <string>
+
+#include "liaison.h"
+#include "manette.h"
+#include "releve.h"
+#include "simulation.h"
+
+namespace commun {
+
+enum class choix_manette { selon_manette, simulee, reelle };  // default, --simulate, --no-simulate
+
+// What changed with joystick 1 at a sample.
+enum class changement { aucun, absente, revenue, vers_simulation, vers_reelle };
+
+struct echantillon {
+  double t = 0;  // seconds since the session started
+  releve r{};
+  appareils a;
+  bool simulee = false;
+  presence p;
+  simulation::manette servie{};  // what the simulation served, when simulated
+  changement c = changement::aucun;
+};
+
+struct session {
+  dll d;
+  noms n;
+  choix_manette choix = choix_manette::selon_manette;
+  std::optional<double> instant;  // the simulation frozen at this time
+  bool simulee = false;           // the simulation serves the DLL now
+  bool simulable = true;          // the DLL's device imports can be redirected
+  presence p;
+  capacites caps;
+  std::string raison;  // why the monitor chose the simulation, when it did
+  double prochaine_sonde = 0;
+};
+
+struct echec_session {
+  enum { chargement, export_absent, interception } genre;
+  std::string message;
+};
+
+// Loads the DLL and chooses the joystick: the simulation when asked, or by
+// default when joystick 1 does not answer.
+std::optional<echec_session> ouvrir(session& s, const std::string& dll, choix_manette choix,
+                                    std::optional<double> instant);
+
+// One sample at t seconds; the simulation moves on to t first (or stays at its
+// frozen time). In the default choice, a real joystick that appears replaces
+// the simulation and one that goes gives way to it again.
+echantillon prendre(session& s, double t);
+
+// Plugs the simulated joystick in or out (only while simulated).
+void basculer_branchement(session& s);
+
+// The banner of a simulated session ("SIMULATED JOYSTICK: ..."), empty otherwise.
+std::string banniere(const session& s);
+// What a front end says when joystick 1 changed, empty for changement::aucun.
+std::string annonce(const session& s, changement c);
+
+}  // namespace commun

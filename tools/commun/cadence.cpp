@@ -1,0 +1,38 @@
+#include "cadence.h"
+
+#include <windows.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "horloge.h"
+
+namespace commun {
+
+double echeance(const cadence& c) { return static_cast<double>(c.prochain) * c.periode; }
+
+void noter_prise(cadence& c, double t) {
+  if (c.pris == 0) c.premier = t;
+  c.dernier = t;
+  ++c.pris;
+  const auto passe = static_cast<long long>(std::floor(t / c.periode));  // the last sample time already reached
+  if (passe > c.prochain) c.manques += passe - c.prochain;
+  c.prochain = (passe > c.prochain ? passe : c.prochain) + 1;
+}
+
+double frequence_atteinte(const cadence& c) {
+  return c.pris < 2 || c.dernier <= c.premier ? 0 : static_cast<double>(c.pris - 1) / (c.dernier - c.premier);
+}
+
+bool attendre(double quand, const std::atomic<bool>& arret) {
+  for (double reste; (reste = quand - secondes()) > 0;) {
+    if (arret) return false;
+    if (reste > 0.002)  // a sleep of n ms may last n + 1 ms; never more than 50 ms without a look at arret
+      Sleep(static_cast<DWORD>(std::min(reste - 0.0015, 0.05) * 1000));
+    else
+      Sleep(0);
+  }
+  return !arret;
+}
+
+}  // namespace commun

@@ -1,0 +1,94 @@
+#include "nombres.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+
+#include "numtext.h"
+
+namespace commun {
+namespace {
+
+double depuis_bits(std::uint64_t b) {
+  double x;
+  std::memcpy(&x, &b, sizeof x);
+  return x;
+}
+
+std::uint64_t en_bits(double x) {
+  std::uint64_t b;
+  std::memcpy(&b, &x, sizeof b);
+  return b;
+}
+
+std::string sans_blancs(const std::string& t) {
+  const std::size_t debut = t.find_first_not_of(' ');
+  return debut == std::string::npos ? std::string() : t.substr(debut);
+}
+
+// Why a text does not follow the syntax, in the words a user needs.
+std::string pourquoi(const std::string& texte) {
+  const std::string t = sans_blancs(texte);
+  if (t.empty()) return "no number given";
+  if (t.find(',') != std::string::npos) return "the decimal separator is '.', not ','";
+  if (t.size() > 1 && t[0] == '0' && (t[1] == 'x' || t[1] == 'X')) return "decimal numbers only";
+  if (t.back() == ' ') return "nothing may follow the number, not even a blank";
+  if (t.find_first_of("0123456789") == std::string::npos) return "no digits";
+  return "not a decimal number (digits with an optional '.' and exponent, as -2.5 or 1e3)";
+}
+
+bool chiffre_non_nul(const std::string& t) {
+  for (char c : t) {
+    if (c == 'e' || c == 'E') return false;
+    if (c >= '1' && c <= '9') return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+std::string texte_bibliotheque(double x) {
+  char t[24];
+  numtext::reelentexte(en_bits(x), t);
+  return t;
+}
+
+std::string afficher(double x) {
+  const double a = std::fabs(x);
+  if (x == 0) return std::signbit(x) ? "-0" : "0";
+  if (!(a >= 1e-6 && a < 1e15)) return sans_blancs(texte_bibliotheque(x));
+  char t[64];
+  const auto r = std::to_chars(t, t + sizeof t, x, std::chars_format::fixed);
+  return std::string(t, r.ptr);
+}
+
+std::string afficher(double x, char separateur_decimal) {
+  std::string t = afficher(x);
+  if (separateur_decimal != '.')
+    for (char& c : t)
+      if (c == '.') c = separateur_decimal;
+  return t;
+}
+
+lecture_nombre lire_nombre(const std::string& texte) {
+  lecture_nombre l;
+  if (texte.find('\0') != std::string::npos) {
+    l.raison = "not a decimal number";
+    return l;
+  }
+  const numtext::Parse p = numtext::texteenreel(texte.c_str());
+  if (!p.valid) {
+    l.raison = pourquoi(texte);
+    return l;
+  }
+  l.valide = true;
+  l.valeur = depuis_bits(p.bits);
+  if (std::isinf(l.valeur))
+    l.raison = "beyond the range of 64-bit reals";
+  else if (l.valeur == 0 && chiffre_non_nul(texte))
+    l.raison = "below the smallest 64-bit real";
+  return l;
+}
+
+}  // namespace commun

@@ -1,0 +1,29 @@
+#pragma once
+// Numbers as people read and type them. Shown: the shortest text that reads
+// back as the same real, in plain notation (100, 2.5, 0.001) for
+// 1e-6 <= |x| < 1e15, and the library's own number text outside that range.
+// Read: exactly the library's number syntax, with the reason when a text is
+// refused and a note when the value read is not what the digits say.
+#include <string>
+
+namespace commun {
+
+std::string afficher(double x);
+// With a decimal comma instead of the point, for spreadsheets set to a comma locale.
+std::string afficher(double x, char separateur_decimal);
+
+// The library's 23-column number text of x.
+std::string texte_bibliotheque(double x);
+
+struct lecture_nombre {
+  bool valide = false;
+  double valeur = 0;
+  std::string raison;  // refused: why; read: a note when the value is an infinity or a zero from non-zero digits
+};
+
+// Blanks (character 32) first, a sign, digits with an optional ".", an optional
+// exponent, nothing after; correctly rounded; beyond the range of reals an
+// infinity, below it a zero.
+lecture_nombre lire_nombre(const std::string& texte);
+
+}  // namespace commun

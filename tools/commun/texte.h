@@ -1,0 +1,35 @@
+#pragma once
+// Texts inside the tools are UTF-8. The DLL's texts are Windows-1252 and are
+// converted from that code page explicitly, never from the process's ANSI code
+// page; system texts (device names) come in the ANSI code page. Widths are
+// counted in terminal columns, so that a line never overflows its window.
+#include <cstdio>
+#include <string>
+
+namespace commun {
+
+// A text the DLL returned, in UTF-8; a null pointer shows as "(null)".
+std::string depuis_1252(const char* texte);
+// A text from the system in the ANSI code page, in UTF-8.
+std::string depuis_ansi(const char* texte);
+
+std::wstring en_utf16(const std::string& utf8);
+std::string en_utf8(const std::wstring& utf16);
+
+// Columns the text takes in a terminal: wide East Asian characters take two,
+// combining marks none.
+std::size_t largeur(const std::string& utf8);
+// Left-aligned in exactly n columns: padded with blanks or cut.
+std::string cadrer(const std::string& utf8, std::size_t n);
+// Right-aligned in at least n columns.
+std::string a_droite(const std::string& utf8, std::size_t n);
+
+std::string format(const char* modele, ...) __attribute__((format(__MINGW_PRINTF_FORMAT, 1, 2)));
+
+// "1 sample", "2 samples".
+std::string pluriel(long long n, const char* singulier, const char* pluriel_);
+
+// The system's message for an error code, without its final period.
+std::string message_systeme(unsigned long erreur);
+
+}  // namespace commun
