@@ -98,13 +98,63 @@ touche -l '9'
 touche Escape
 attendre '^> cancelled' "Esc cancels the prompt"
 
+# Numbers as people type them: plain decimals, the library's syntax read
+# exactly, and what was read when it is not what was typed.
+touche a
+touche -l '9'
+touche Enter +
+attendre '^  analog 0  sortie analogique fictive +real 10 +integer 10$' "+ up to 10 shows 10"
+attendre '^> analog output 0 set to 10$' "+ up to 10 says 10"
+# typed | real shown | integer | message
+cas=(
+  "100|100|100|set to 100$"
+  " 7|7|7|set to 7$"
+  "1e2|100|100|set to 100 \\(read from '1e2'\\)$"
+  "0.001|0\\.001|0|set to 0\\.001$"
+  "-0.25|-0\\.25|0|set to -0\\.25$"
+  "1e400|\\+Inf|2147483647|set to \\+Inf: '1e400' is beyond the range of 64-bit reals$"
+  "1e-400|0|0|set to 0: '1e-400' is below the smallest 64-bit real$"
+  "2.5e20|2\\.50000000000000E\\+0020|2147483647|set to 2\\.50000000000000E\\+0020 \\(read from '2\\.5e20'\\)$"
+)
+for c in "${cas[@]}"; do
+  IFS='|' read -r tape reel entier message <<<"$c"
+  touche a
+  touche -l -- "$tape"
+  touche Enter
+  attendre "^  analog 0  sortie analogique fictive +real $reel +integer $entier\$" "typed '$tape' shown"
+  attendre "^> analog output 0 $message" "typed '$tape' message"
+done
+# Refused, with the reason; the value stays.
+for c in "0x10|decimal numbers only" "2,5|the decimal separator is '\\.', not ','" "7 |nothing may follow the number"; do
+  IFS='|' read -r tape raison <<<"$c"
+  touche a
+  touche -l -- "$tape"
+  touche Enter
+  attendre "^> not a number: '$tape': $raison" "typed '$tape' refused"
+done
+attendre '^  analog 0  sortie analogique fictive +real 2\.50000000000000E\+0020 ' "the refused values change nothing"
+
+# j unplugs the simulated joystick: said plainly, no readings shown as real;
+# plugged in again, the monitor says so and reads it, without a restart.
+touche j
+attendre '^THE SIMULATED JOYSTICK 1 DOES NOT ANSWER \(joyGetPosEx error 167, unplugged\)' "unplugged: the notice"
+attendre '^> joystick 1 does not answer \(joyGetPosEx error 167, unplugged\)$' "unplugged: the status line"
+attendre '^  6 joystick POV +0 +0\.00000000 +no reading$' "unplugged: no reading"
+touche j
+attendre '^> joystick 1 answers again' "plugged in again"
+attendre '^  6 joystick POV +[0-9]+ +[0-9.]+ +hat ' "plugged in again: readings"
+ecran | grep -q 'DOES NOT ANSWER' && echec "plugged in again: the notice stays"
+
 touche q
 code_attendu 0 "q quits"
 
-# Esc quits too.
+# Esc quits too; Ctrl+C ends with the code shells give an interrupt.
 demarrer --simulate
 attendre '^gameport monitor: Gameport = joystick' "second start" && touche Escape
 code_attendu 0 "Esc quits"
+demarrer --simulate
+attendre '^gameport monitor: Gameport = joystick' "third start" && touche C-c
+code_attendu 130 "Ctrl+C"
 
 # A recording without a duration runs until q, and counts its rows right.
 demarrer --log "'$tmp/d.csv'" --rate 20 --simulate

@@ -63,6 +63,36 @@ cmp -s "$tmp/premiere" "$tmp/sortie" || echec "two snapshots at t=2.75 differ"
 moniteur --once --sim-time 1
 cmp -s "$tmp/premiere" "$tmp/sortie" && echec "snapshots at t=1 and t=2.75 are the same"
 
+# --once --json: one JSON object, as a JSON parser reads it, with the very
+# readings of the text snapshot at the same frozen time.
+moniteur --once --json --sim-time 2.75
+[[ $code -eq 0 ]] || echec "--once --json: exit code $code: $(cat "$tmp/erreur")"
+python3 - "$tmp/sortie" "$tmp/premiere" <<'PY' || echec "--json: the object differs from the snapshot"
+import json, re, sys
+d = json.load(open(sys.argv[1], encoding="utf-8"))
+texte = open(sys.argv[2], encoding="utf-8").read()
+fautes = []
+def verifier(ok, m):
+    if not ok: fautes.append(m)
+verifier(re.fullmatch(r"\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}[+-]\d\d:\d\d", d["time"]), "time " + d["time"])
+verifier(d["simulated"] is True, "simulated")
+verifier(d["title"] == "Gameport = joystick", "title")
+verifier(d["description"].startswith("DLL ("), "description")
+for cle, n in (("analog_inputs", 7), ("binary_inputs", 10), ("binary_outputs", 4)):
+    verifier([e["channel"] for e in d[cle]] == list(range(n)), cle + " channels")
+    verifier(all(set(e) == {"channel", "name", "value"} for e in d[cle]), cle + " keys")
+for e in d["analog_inputs"]:
+    ligne = re.search(r"^  %d %s +\d+ +([0-9.]+)" % (e["channel"], re.escape(e["name"])), texte, re.M)
+    verifier(ligne and float(ligne.group(1)) == e["value"], "analog input %d: %s" % (e["channel"], e))
+boutons = int(re.search(r"buttons 0x([0-9A-F]+)", texte).group(1), 16)
+verifier([e["value"] for e in d["binary_inputs"]] == [(boutons >> b) & 1 for b in range(10)], "buttons")
+verifier(d["binary_outputs"][2]["name"] == "Arrêt Défil", "a Windows-1252 name in UTF-8")
+verifier(d["analog_output"] == {"channel": 0, "name": "sortie analogique fictive", "integer": 0, "real": 0}, "analog output")
+verifier(d["joystick"]["answers"] is True and d["joystick"]["axes"] == 6, "joystick")
+for f in fautes: print("FAIL: --json: " + f)
+sys.exit(1 if fautes else 0)
+PY
+
 # Without --simulate the monitor asks the joystick service itself. Under Wine
 # none answers: it says so and simulates; --no-simulate then shows what a host
 # sees without a joystick, every input at 0.
@@ -74,10 +104,16 @@ if grep -q '^No joystick 1 answers' "$tmp/sortie"; then
   [[ $code -eq 0 ]] || echec "--once --no-simulate: exit code $code"
   grep -q 'SIMULATED' "$tmp/sortie" && echec "--no-simulate shows a simulation banner"
   grep -q '^Served:' "$tmp/sortie" && echec "--no-simulate shows served values"
-  n=$(grep -cE '^  [0-6] joystick [A-Z]+ +0 +0\.00000000 ' "$tmp/sortie")
-  [[ $n -eq 7 ]] || echec "without a joystick $n of 7 analog inputs read 0"
+  n=$(grep -cE '^  [0-6] joystick [A-Z]+ +0 +0\.00000000 +no reading$' "$tmp/sortie")
+  [[ $n -eq 7 ]] || echec "without a joystick $n of 7 analog inputs read 0 and say there is no reading"
+  contient "$tmp/sortie" '^JOYSTICK 1 DOES NOT ANSWER \(joyGetPosEx error [0-9]+[^)]*\): the readings are what a host sees without one$' \
+    "the no-joystick notice"
+  grep -q 'deg (N)' "$tmp/sortie" && echec "without a joystick the hat still shows a direction"
   n=$(grep -o 'released' "$tmp/sortie" | wc -l)
   [[ $n -eq 10 ]] || echec "without a joystick $n of 10 buttons read released"
+  moniteur --once --json --no-simulate
+  python3 -c 'import json, sys; j = json.load(open(sys.argv[1]))["joystick"]; sys.exit(j["answers"] is not False or not j["error"])' \
+    "$tmp/sortie" || echec "--json without a joystick: $(cat "$tmp/sortie")"
 else
   echo "note: a joystick answers here; the automatic simulation is not exercised"
 fi
