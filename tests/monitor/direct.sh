@@ -4,48 +4,9 @@
 # outputs on the simulated devices (never the real ones), sets the analog
 # output, refreshes in place and quits on q; a recording stops on q too.
 source "$(dirname "$0")/commun.sh"
-if ! command -v tmux >/dev/null; then
-  echo "SKIP: tmux is not installed (apt-get install tmux)"
-  exit 77
-fi
+source "$(dirname "$0")/terminal.sh"
 
-# A tmux server of this test's own, its socket in the test's folder.
-tmux_() { tmux -S "$tmp/tmux" "$@"; }
-trap 'tmux_ kill-server 2>/dev/null; rm -rf "$tmp"' EXIT
-
-ecran() { tmux_ capture-pane -p -t vue; }
-
-# attendre REGEX WHAT: until the screen shows a line matching REGEX (20 s at most).
-attendre() {
-  for _ in $(seq 100); do
-    ecran | grep -Eq -- "$1" && return 0
-    sleep 0.2
-  done
-  echec "$2: the screen never showed /$1/:$(printf '\n'; ecran | sed 's/^/  | /')"
-  return 1
-}
-
-touche() { tmux_ send-keys -t vue "$@"; }
-
-# demarrer ARGS...: the monitor in a fresh terminal; its exit code goes to $tmp/code.
-demarrer() {
-  rm -f "$tmp/code"
-  tmux_ kill-session -t vue 2>/dev/null
-  tmux_ new-session -d -s vue -x 120 -y 40 \
-    "cd '$tmp' && '$GP_WINE' '$GP_BIN/gameport-monitor.exe' $*; echo \$? > '$tmp/code'; sleep 60"
-}
-
-# code_attendu N WHAT: the monitor ended with N within 20 s.
-code_attendu() {
-  for _ in $(seq 100); do
-    [[ -f "$tmp/code" ]] && break
-    sleep 0.2
-  done
-  [[ -f "$tmp/code" ]] || { echec "$2: the monitor did not end"; return; }
-  [[ "$(cat "$tmp/code")" == "$1" ]] || echec "$2: exit code $(cat "$tmp/code"), expected $1"
-}
-
-demarrer --simulate
+demarrer 120x40 "" --simulate
 attendre '^gameport monitor: Gameport = joystick' "title" || fin
 attendre '^SIMULATED JOYSTICK: keyboard and CD tray calls are shown here' "banner"
 attendre '^  binary 0  Verr\. Majusc\. +0 +indicator off' "first frame"
@@ -149,15 +110,15 @@ touche q
 code_attendu 0 "q quits"
 
 # Esc quits too; Ctrl+C ends with the code shells give an interrupt.
-demarrer --simulate
+demarrer 120x40 "" --simulate
 attendre '^gameport monitor: Gameport = joystick' "second start" && touche Escape
 code_attendu 0 "Esc quits"
-demarrer --simulate
+demarrer 120x40 "" --simulate
 attendre '^gameport monitor: Gameport = joystick' "third start" && touche C-c
 code_attendu 130 "Ctrl+C"
 
 # A recording without a duration runs until q, and counts its rows right.
-demarrer --log "'$tmp/d.csv'" --rate 20 --simulate
+demarrer 120x40 "" --log "'$tmp/d.csv'" --rate 20 --simulate
 attendre '^recording .*d\.csv: [0-9]+ samples' "progress line"
 sleep 1
 touche q
@@ -167,5 +128,23 @@ n=$(ecran | sed -n 's/^wrote \([0-9]*\) samples to .*/\1/p')
 rangs=$(($(wc -l <"$tmp/d.csv") - 1))
 [[ "$n" == "$rangs" ]] || echec "the monitor says $n samples, the file holds $rangs rows"
 ((rangs >= 10)) || echec "only $rangs rows in more than a second at 20 Hz"
+
+# With a duration: the live values, a progress bar with the time left, the
+# rate achieved; Ctrl+C keeps the rows and ends with 130.
+demarrer 120x40 "" --log "'$tmp/e.csv'" --rate 20 --duration 30 --simulate
+attendre '^recording .*e\.csv: [0-9]+ samples, [0-9.]+ s of 30 s' "progress line with the duration"
+attendre '^\[█+·+\] +[0-9]+%  [0-9.]+ s left$' "progress bar and time left"
+attendre '^[0-9.]+ samples per second of 20 asked, [0-9]+ sample times? missed$' "rate achieved"
+attendre '^  0 joystick X +[0-9]+ +[0-9]+\.[0-9]{8}  \[' "live values while recording"
+x=$(ecran | grep '^  0 joystick X')
+for _ in $(seq 25); do
+  [[ "$(ecran | grep '^  0 joystick X')" != "$x" ]] && break
+  sleep 0.2
+done
+[[ "$(ecran | grep '^  0 joystick X')" != "$x" ]] || echec "the values do not move while recording"
+touche C-c
+code_attendu 130 "Ctrl+C stops the recording"
+attendre '^wrote [0-9]+ samples to .*e\.csv' "closing message after Ctrl+C"
+[[ -z "$(tail -c 2 "$tmp/e.csv" | tr -d '\r\n')" ]] || echec "Ctrl+C: the last row is cut"
 
 fin

@@ -4,34 +4,7 @@
 # Ctrl+L), kept within --size, the essentials first in a small window, the
 # status line once, the graphs, and colour only where NO_COLOR is not set.
 source "$(dirname "$0")/commun.sh"
-if ! command -v tmux >/dev/null; then
-  echo "SKIP: tmux is not installed (apt-get install tmux)"
-  exit 77
-fi
-export LANG=C.UTF-8 LC_ALL=C.UTF-8
-
-tmux_() { tmux -S "$tmp/tmux" "$@"; }
-trap 'tmux_ kill-server 2>/dev/null; rm -rf "$tmp"' EXIT
-ecran() { tmux_ capture-pane -p -t vue; }
-touche() { tmux_ send-keys -t vue "$@"; }
-
-# demarrer COLSxROWS ENV ARGS...: the monitor in a fresh terminal of that size.
-demarrer() {
-  local taille=$1 env=$2
-  shift 2
-  tmux_ kill-session -t vue 2>/dev/null
-  tmux_ new-session -d -s vue -x "${taille%x*}" -y "${taille#*x}" \
-    "cd '$tmp' && env $env '$GP_WINE' '$GP_BIN/gameport-monitor.exe' $*; sleep 60"
-}
-
-attendre() {
-  for _ in $(seq 100); do
-    ecran | grep -Eq -- "$1" && return 0
-    sleep 0.2
-  done
-  echec "$2: the screen never showed /$1/:$(printf '\n'; ecran | sed 's/^/  | /')"
-  return 1
-}
+source "$(dirname "$0")/terminal.sh"
 
 # sans_etat: the screen less its status line and blank lines.
 sans_etat() { grep -v -e '^> ' -e '^$'; }

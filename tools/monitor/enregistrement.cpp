@@ -126,11 +126,22 @@ code_sortie enregistrer(session& s, const reglages& r) {
       if (console::ctrl_c(t)) ctrl_c = true;
     }
     if (console::interrompu()) p.arret = ctrl_c = true;
-    std::lock_guard<std::mutex> g(p.m);
-    fini = p.fini;
-    if (affichage && p.vu) {
-      ajouter(h, p.dernier);
-      console::dessiner(cadre, image(s, p.dernier, p.c, h, p.annonce, r, console::mesurer(cadre)));
+    // A copy under the lock, drawn without it: the sampling thread never waits for the console.
+    echantillon e;
+    cadence c;
+    std::string annonce_;
+    bool vu = false;
+    {
+      std::lock_guard<std::mutex> g(p.m);
+      fini = p.fini;
+      vu = p.vu;
+      e = p.dernier;
+      c = p.c;
+      annonce_ = p.annonce;
+    }
+    if (affichage && vu) {
+      ajouter(h, e);
+      console::dessiner(cadre, image(s, e, c, h, annonce_, r, console::mesurer(cadre)));
     }
   }
   fil.join();
