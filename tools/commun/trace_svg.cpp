@@ -15,6 +15,7 @@ namespace {
 
 // The lines of a file, read in blocks: a log may be far larger than memory.
 struct lecteur {
+  explicit lecteur(HANDLE f) : h(f) {}
   HANDLE h;
   std::string tampon;
   std::size_t pos = 0;
@@ -103,7 +104,7 @@ std::optional<std::string> lire_trace(const std::string& chemin, trace& t) {
     return "cannot read " + chemin + ": " + message_systeme(e) + format(" (error %lu)", e);
   }
   std::string l;
-  lecteur a{f.h};
+  lecteur a(f.h);
   if (!a.ligne(l) || l.size() < 5 || l.compare(0, 4, "time") != 0 || (l[4] != ',' && l[4] != ';'))
     return chemin + " is not a monitor log: its first row does not start with a time column";
   const char sep = l[4], decimal = sep == ';' ? ',' : '.';
@@ -138,7 +139,7 @@ std::optional<std::string> lire_trace(const std::string& chemin, trace& t) {
   }
   LARGE_INTEGER zero{};
   SetFilePointerEx(f.h, zero, nullptr, FILE_BEGIN);
-  lecteur b{f.h};
+  lecteur b(f.h);
   b.ligne(l);
   const double duree = t.t1 - t.t0;
   while (b.ligne(l)) {
