@@ -51,5 +51,5 @@ function(gameport_pascal_program nom source)
     COMMENT "Compiling ${nom}.exe with Free Pascal"
     VERBATIM)
   add_custom_target(${nom} ALL DEPENDS ${exe})
-  add_dependencies(${nom} gameport_pascal gameport_fpc gameport)
+  add_dependencies(${nom} gameport_generes gameport_fpc gameport)
 endfunction()

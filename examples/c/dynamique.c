@@ -1,11 +1,14 @@
-/* The same DLL loaded at run time, as hosts without an import library do:
+/* The same DLL loaded at run time, as hosts without an import library do,
+ * with the version of the DLL that Windows loaded. From the kit's folder:
  *
- *   i686-w64-mingw32-gcc -Iinclude examples/c/dynamique.c -o dynamique.exe
+ *   i686-w64-mingw32-gcc -I. examples/c/dynamique.c -lversion -o x86/dynamique.exe
+ *   x86_64-w64-mingw32-gcc -I. examples/c/dynamique.c -lversion -o x64/dynamique.exe
  *
  * Each export is looked up by its plain name; the pointer types spell the
  * convention with the header's macros. */
 #include <stdint.h>
 #include <stdio.h>
+#include <stdlib.h>
 #include <windows.h>
 
 #include "gameport.h"
@@ -25,6 +28,26 @@ static fonction_t chercher(HMODULE dll, const char* nom) {
   return (fonction_t)f;
 }
 
+/* The file version of the DLL, from its version resource: the export set is
+   fixed, so this is how a host tells one build from another. */
+static void afficher_version(HMODULE dll) {
+  char chemin[MAX_PATH];
+  DWORD poignee = 0, taille;
+  void* bloc;
+  VS_FIXEDFILEINFO* fixe = NULL;
+  UINT n = 0;
+  if (GetModuleFileNameA(dll, chemin, MAX_PATH) == 0) return;
+  taille = GetFileVersionInfoSizeA(chemin, &poignee);
+  bloc = taille ? malloc(taille) : NULL;
+  if (bloc != NULL && GetFileVersionInfoA(chemin, 0, taille, bloc) &&
+      VerQueryValueA(bloc, "\\", (void**)&fixe, &n) && n >= sizeof *fixe)
+    printf("gameport.dll version %u.%u.%u (header %s)\n", (unsigned)HIWORD(fixe->dwFileVersionMS),
+           (unsigned)LOWORD(fixe->dwFileVersionMS), (unsigned)HIWORD(fixe->dwFileVersionLS), GAMEPORT_VERSION);
+  else
+    printf("gameport.dll has no version resource\n");
+  free(bloc);
+}
+
 int main(void) {
   HMODULE dll = LoadLibraryA("gameport.dll");
   texte_t titre_;
@@ -36,6 +59,7 @@ int main(void) {
     fprintf(stderr, "cannot load gameport.dll (error %lu)\n", GetLastError());
     return 2;
   }
+  afficher_version(dll);
   titre_ = (texte_t)chercher(dll, "stdtitre");
   nea_ = (nom_t)chercher(dll, "stdnea");
   ead_ = (lecture_t)chercher(dll, "stdead");

@@ -1,10 +1,12 @@
-/* A C host of gameport.dll, linked with its import library:
+/* A C host of gameport.dll, linked with its import library. From the kit's
+ * folder, in 32 and in 64 bits:
  *
- *   i686-w64-mingw32-gcc -Iinclude examples/c/exemple.c lib/gameport.lib -o exemple.exe
+ *   i686-w64-mingw32-gcc -I. examples/c/exemple.c x86/gameport.lib -o x86/exemple.exe
+ *   x86_64-w64-mingw32-gcc -I. examples/c/exemple.c x64/gameport.lib -o x64/exemple.exe
  *
- * and run beside gameport.dll. It prints the identification texts and every
- * input, writes the analog output and reads it back in each convention; it
- * exits with 1 if a readback differs from what was written. */
+ * and run beside the DLL of its architecture. It prints the identification
+ * texts and every input, writes the analog output and reads it back in each
+ * convention; it exits with 1 if a readback differs from what was written. */
 #include <stdio.h>
 
 #include "gameport.h"
@@ -38,8 +40,8 @@ int main(void) {
   csa(0, 42);                       /* the integer form is stored apart */
   fautes += verifier("csa(0, 42), then crsa(0)", crsa(0), 42);
 #if GAMEPORT_HAS_REGISTER
-  sadouble(-1.25, 0.0);             /* register: value first, channel second */
-  fautes += verifier("sadouble(-1.25, 0.0), then rsad(0)", rsad(0), -1.25);
+  sadouble(0.0, -1.25);             /* register: channel, value, in both bitnesses */
+  fautes += verifier("sadouble(0.0, -1.25), then rsad(0)", rsad(0), -1.25);
 #endif
   printf("  stdsadstr(\"0\", \"7.5\") gives \"%s\"\n", stdsadstr("0", "7.5"));
   fautes += verifier("stdrsadouble(0.0)", stdrsadouble(0.0), 7.5);

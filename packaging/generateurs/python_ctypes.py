@@ -1,0 +1,44 @@
+"""Writes gameport.py, the ctypes binding, from its template and the table.
+
+    python3 python_ctypes.py TABLE TEMPLATE VERSION OUT.py
+"""
+import string
+import textwrap
+
+import table
+
+TYPES_CTYPES = {
+    "int32": "c_int32",
+    "double": "c_double",
+    "float": "c_float",
+    "text": "c_char_p",
+    "double_ptr": "POINTER(c_double)",
+    "float_ptr": "POINTER(c_float)",
+}
+
+
+def appel_32_bits(e):
+    """How a 32-bit ctypes host calls the export, if it can."""
+    if e.convention != "register":
+        return e.convention
+    if not e.reels_seuls:
+        return None
+    return "swapped" if len(e.args) == 2 else "stdcall"
+
+
+def entree(e):
+    types = [TYPES_CTYPES[a.type] for a in e.args]
+    arguments = ", ".join(types) + ("," if len(types) == 1 else "")
+    doc = textwrap.wrap(f"{e.nom}({', '.join(a.nom for a in e.args)}): {e.doc}", 110,
+                        initial_indent="    # ", subsequent_indent="    #   ")
+    appel = appel_32_bits(e)
+    appel = "None" if appel is None else f'"{appel}"'
+    return "\n".join(doc + [f'    "{e.nom}": ({appel}, {TYPES_CTYPES[e.resultat]}, ({arguments})),'])
+
+
+def generer(t, modele, version):
+    return string.Template(modele).substitute(version=version, exports="\n".join(entree(e) for e in t.exports))
+
+
+if __name__ == "__main__":
+    table.depuis_modele(generer)
