@@ -1,5 +1,5 @@
 /* Every function gameport.h declares, by name, with the address the import
-   table gives it (see liaisons.cmake). */
+   table gives it (made by liaisons.py). */
 #ifndef GAMEPORT_LIAISONS_H
 #define GAMEPORT_LIAISONS_H
 

@@ -1,10 +1,11 @@
 // gameport.h as a host compiles it: every declaration called through the
-// import library. Around each call the stack pointer must come back where it
-// was (the declared convention removes what the export removes) and the x87
-// stack must be empty once the result is stored (the declared result type is
-// where the export puts it); the result shows that the arguments arrived where
-// the export reads them. Each family writes its own values, so that a call
-// that stored nothing cannot pass on what another family left.
+// import library, in 32 and 64 bits. Around each call the stack pointer must
+// come back where it was (in 32 bits, the declared convention removes what the
+// export removes) and the x87 stack must be empty once the result is stored
+// (the declared result type is where the export puts it); the result shows
+// that the arguments arrived where the export reads them. Each family writes
+// its own values, so that a call that stored nothing cannot pass on what
+// another family left.
 #include <windows.h>
 #include <mmsystem.h>
 
@@ -14,6 +15,7 @@
 #include <cstdint>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "gameport.h"
 #include "intercept.h"
@@ -37,8 +39,8 @@ MMRESULT WINAPI faux_joyGetPos(UINT, LPJOYINFO j) {
   return JOYERR_NOERROR;
 }
 
-void verifier_pile(const char* appel, std::uint32_t avant, std::uint32_t apres) {
-  EXPECT_EQ(static_cast<std::int32_t>(apres - avant), 0) << appel << ": the stack pointer moved by the call";
+void verifier_pile(const char* appel, std::uintptr_t avant, std::uintptr_t apres) {
+  EXPECT_EQ(static_cast<std::intptr_t>(apres - avant), 0) << appel << ": the stack pointer moved by the call";
   std::uint16_t env[14];
   asm volatile("fnstenv %0\n\tfldenv %0" : "=m"(env));
   EXPECT_EQ(env[4], 0xFFFF) << appel << ": the x87 stack is not empty after the call";
@@ -46,13 +48,18 @@ void verifier_pile(const char* appel, std::uint32_t avant, std::uint32_t apres) 
 
 // Evaluates a call and checks it at the machine level, in the same frame.
 // Parenthesised, so that the commas inside stay one macro argument.
+#if GAMEPORT_X86
+#define GP_LIRE_PILE(v) asm volatile("mov %%esp, %0" : "=r"(v))
+#else
+#define GP_LIRE_PILE(v) asm volatile("mov %%rsp, %0" : "=r"(v))
+#endif
 #define APPEL(expr)                                    \
   ([&] {                                               \
-    std::uint32_t avant_;                              \
-    std::uint32_t apres_;                              \
-    asm volatile("mov %%esp, %0" : "=r"(avant_));      \
+    std::uintptr_t avant_;                             \
+    std::uintptr_t apres_;                             \
+    GP_LIRE_PILE(avant_);                              \
     auto r_ = (expr);                                  \
-    asm volatile("mov %%esp, %0" : "=r"(apres_));      \
+    GP_LIRE_PILE(apres_);                              \
     verifier_pile(#expr, avant_, apres_);              \
     return r_;                                         \
   }())
@@ -200,12 +207,14 @@ TEST_F(Entete, RegisterFamily) {
   reels_un<registre>(0);
   EXPECT_EQ(APPEL(rsa(0)), 40);
   EXPECT_EQ(APPEL(rsa(1)), 777);
-  // Declared in stack order: the value first.
-  EXPECT_EQ(APPEL(sadouble(3.5, 0.0)), 3.5);
+  // (canal, valeur) in both bitnesses.
+  EXPECT_EQ(APPEL(sadouble(0.0, 3.5)), 3.5);
   EXPECT_EQ(stdrsad(0), 3.5);
-  EXPECT_EQ(APPEL(sadouble(3.5, 1.0)), -777.0);
-  EXPECT_EQ(APPEL(sbdouble(20.0, 5.0)), 777.0);
+  EXPECT_EQ(APPEL(sadouble(1.0, 3.5)), -777.0);
+  EXPECT_EQ(APPEL(sbdouble(5.0, 20.0)), 777.0);
   EXPECT_EQ(stdrsb(5), 20);
+  EXPECT_EQ(APPEL(sbdouble(6.0, 4.0)), 777.0);
+  EXPECT_EQ(stdrsb(6), 4);
   EXPECT_EQ(*APPEL(pead(2)), 12.5);
   const double v = -0.375;
   EXPECT_EQ(*APPEL(psad(0, &v)), v);
@@ -239,6 +248,29 @@ TEST_F(Entete, IgnoredArgument) {
   EXPECT_EQ(APPEL(detailparam(-1)), stddetail());
   EXPECT_EQ(APPEL(titreparamdouble(1.5)), stdtitre());
   EXPECT_EQ(APPEL(detailparamdouble(std::nan(""))), stddetail());
+}
+
+// The header's version is the version resource of the DLL it was made with.
+TEST(EnteteVersion, HeaderMatchesTheDllVersionResource) {
+  char chemin[MAX_PATH] = {};
+  ASSERT_NE(GetModuleFileNameA(GetModuleHandleA("gameport.dll"), chemin, MAX_PATH), 0u);
+  DWORD poignee = 0;
+  const DWORD taille = GetFileVersionInfoSizeA(chemin, &poignee);
+  ASSERT_NE(taille, 0u) << "gameport.dll has no version resource";
+  std::vector<char> bloc(taille);
+  ASSERT_TRUE(GetFileVersionInfoA(chemin, 0, taille, bloc.data()));
+  VS_FIXEDFILEINFO* fixe = nullptr;
+  UINT n = 0;
+  ASSERT_TRUE(VerQueryValueA(bloc.data(), "\\", reinterpret_cast<void**>(&fixe), &n));
+  EXPECT_EQ(HIWORD(fixe->dwFileVersionMS), GAMEPORT_VERSION_MAJOR);
+  EXPECT_EQ(LOWORD(fixe->dwFileVersionMS), GAMEPORT_VERSION_MINOR);
+  EXPECT_EQ(HIWORD(fixe->dwFileVersionLS), GAMEPORT_VERSION_PATCH);
+  EXPECT_EQ(fixe->dwProductVersionMS, fixe->dwFileVersionMS);
+  EXPECT_EQ(fixe->dwProductVersionLS, fixe->dwFileVersionLS);
+  char* texte = nullptr;
+  ASSERT_TRUE(VerQueryValueA(bloc.data(), "\\StringFileInfo\\040904E4\\ProductVersion",
+                             reinterpret_cast<void**>(&texte), &n));
+  EXPECT_STREQ(texte, GAMEPORT_VERSION);
 }
 
 // Each name the header declares is an export of the DLL, and the import
