@@ -97,6 +97,25 @@ for c in gcc clang-gnu clang-msvc; do
   fi
 done
 
+# The excess-precision trap, as the README tells it: options, what compares.
+if [[ $a == x86 ]]; then
+  precision=("-std=c99" "literal 0, double 1"
+    "-std=c99 -msse2 -mfpmath=sse" "literal 1, double 1"
+    "-std=c99 -fexcess-precision=fast" "literal 1, double 1"
+    "-std=gnu99" "literal 1, double 1")
+  while ((${#precision[@]})); do
+    options=${precision[0]} attendu=${precision[1]}
+    precision=("${precision[@]:2}")
+    # shellcheck disable=SC2086
+    if (cd "$kit" && "$GP_CC" $options -I. "$ici/precision.c" "$a/gameport.lib" -o "$a/precision.exe") >"$tmp/cc.log" 2>&1; then
+      lancer precision.exe
+      contient "$s" "^$attendu\$" "precision.c with $options"
+    else
+      echec "precision.c with $options does not build: $(cat "$tmp/cc.log")"
+    fi
+  done
+fi
+
 # The header compiles without a warning in strict C89 and as C++.
 (cd "$kit" && "$GP_CC" -std=c89 -pedantic -Wall -Wextra -Werror -I. -c examples/c/exemple.c -o "$tmp/c89.o") \
   >"$tmp/cc.log" 2>&1 || echec "exemple.c in strict C89: $(cat "$tmp/cc.log")"
