@@ -7,7 +7,7 @@ source "$(dirname "$0")/../monitor/commun.sh"
 : "${GP_SOURCE:?}" "${GP_ARBRE:?}" "${GP_CMAKE:?}" "${GP_VERSION:?}"
 
 declare -A toolchain=([x86]=i686-w64-mingw32 [x64]=x86_64-w64-mingw32)
-declare -A machine=([x86]=i386 [x64]=x86-64)
+declare -A format=([x86]=pei-i386 [x64]=pei-x86-64)
 x64=$(cd "$GP_ARBRE/.." && pwd)/x64
 architectures=(x86)
 [[ -f $x64/CMakeCache.txt ]] && architectures+=(x64)
@@ -57,7 +57,7 @@ grep -q '^MIT License' "$kit/LICENSE" || echec "LICENSE is not the MIT license"
 
 for a in "${architectures[@]}"; do
   objdump=${toolchain[$a]}-objdump
-  "$objdump" -f "$kit/$a/gameport.dll" | grep -q "architecture: ${machine[$a]}" ||
+  "$objdump" -f "$kit/$a/gameport.dll" | grep -q "file format ${format[$a]}$" ||
     echec "$a/gameport.dll is not a DLL for $a"
 
   # The shipped programs, beside their DLL.
