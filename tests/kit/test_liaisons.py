@@ -188,8 +188,10 @@ class PythonModule(unittest.TestCase):
                 mock.patch.object(ctypes, "CDLL", bibliotheque_factice("CDLL")):
             return self.gameport.charger(dossier)
 
-    def test_it_compiles(self):
-        py_compile.compile(self.CHEMIN, cfile=os.path.join(self.dossier.name, "gameport.pyc"), doraise=True)
+    def test_it_and_the_example_compile(self):
+        for chemin in (self.CHEMIN, os.path.join(SOURCE, "examples", "python", "exemple.py")):
+            with self.subTest(chemin):
+                py_compile.compile(chemin, cfile=os.path.join(self.dossier.name, "sortie.pyc"), doraise=True)
 
     def verifier(self, f, e, genre, arguments):
         self.assertEqual(f.bibliotheque.genre, genre, e.nom)
