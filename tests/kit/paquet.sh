@@ -100,5 +100,9 @@ FIN
 "$GP_CMAKE" -S "$tmp/version" -B "$tmp/version/b" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$GP_SOURCE/cmake/i686-w64-mingw32.cmake" \
   -Dgameport_DIR="$kit/cmake" >"$tmp/cmake.log" 2>&1 || echec "the package's version check: $(cat "$tmp/cmake.log")"
 contient "$tmp/cmake.log" "found gameport ${GP_VERSION//./\\.} for x86" "the package's version and architecture"
+# Configured for this Linux machine, the package says why it is not there.
+"$GP_CMAKE" -S "$tmp/version" -B "$tmp/version/natif" -G Ninja -Dgameport_DIR="$kit/cmake" >"$tmp/cmake.log" 2>&1 &&
+  echec "the package was found for a Linux build"
+contient "$tmp/cmake.log" "gameport.dll is a Windows DLL" "the package's reason for a Linux build"
 
 fin
