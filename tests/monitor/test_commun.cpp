@@ -15,6 +15,7 @@
 #include "journal_csv.h"
 #include "lignes.h"
 #include "nombres.h"
+#include "tableau.h"
 #include "texte.h"
 #include "touches.h"
 #include "trace_svg.h"
@@ -200,6 +201,31 @@ TEST(Evenements, ButtonsEachChangeAxesByTheThresholdHatEveryDirection) {
   e.c = changement::absente;
   s.p = e.p;
   EXPECT_EQ(evenements(suivi, n, s, e, 1), (std::vector<std::string>{"joystick 1 does not answer (joyGetPosEx error 167, unplugged)"}));
+}
+
+TEST(Tableau, WhatTheDeviceLacksShowsAsAbsentNotAsARealZero) {
+  session s;
+  for (int c = 0; c < nombre_ea; ++c) s.n.ea[c] = std::string("joystick ") + "XYZRUV?"[c];
+  for (int c = 0; c < nombre_eb; ++c) s.n.eb[c] = "bouton " + std::to_string(c);
+  s.caps.connues = true;
+  s.caps.axes = 2;
+  s.caps.boutons = 4;
+  s.caps.presents[0] = s.caps.presents[1] = true;
+  echantillon e = exemple();
+  std::vector<std::string> t = moniteur::instantane(moniteur::contexte_vue{s, e});
+  auto ligne_de = [&](const std::string& debut) {
+    for (const std::string& l : t)
+      if (l.rfind(debut, 0) == 0) return l;
+    return std::string();
+  };
+  EXPECT_NE(ligne_de("  0 joystick X").find("[·"), std::string::npos);
+  EXPECT_NE(ligne_de("  2 joystick Z").find("absent on this joystick"), std::string::npos);
+  EXPECT_NE(ligne_de("  6 joystick ?").find("absent on this joystick"), std::string::npos);
+  EXPECT_NE(ligne_de("  bouton 3").find("PRESSED         bouton 8    absent"), std::string::npos);
+  e.p = {false, 167};  // no answer: no reading, present or not
+  t = moniteur::instantane(moniteur::contexte_vue{s, e});
+  EXPECT_NE(ligne_de("  0 joystick X").find("no reading"), std::string::npos);
+  EXPECT_NE(ligne_de("JOYSTICK 1 DOES NOT ANSWER (joyGetPosEx error 167, unplugged)"), "");
 }
 
 TEST(LireTrace, QuotedNamesDecimalCommasAndMalformedRowsLeftOut) {

@@ -156,7 +156,8 @@ std::vector<bloc> blocs_graphiques(const contexte_vue& c, int axe, std::size_t l
     const std::size_t haut_boite = std::min(haut, tiers >= 4 ? (tiers - 2) / 2 + 3 : 0);
     const std::size_t boite = haut_boite >= 6 ? (haut_boite - 3) * 2 + 2 : 0;
     const bool avec_boite = boite > 0 && largeur_ > boite + etiquette + 24;
-    const std::size_t largeur_courbe = largeur_ - 1 - etiquette - (avec_boite ? boite + 2 : 0);
+    const std::size_t pris = 1 + etiquette + (avec_boite ? boite + 2 : 0);
+    const std::size_t largeur_courbe = largeur_ > pris + 4 ? largeur_ - pris : 4;  // a narrow window cuts the charts
     if (f > 1)
       gauche.push_back(ligne(format("Analog inputs over the last %.0f s", static_cast<double>(largeur_courbe) * periode_graphe) +
                              (axe < 0 ? "" : ": " + c.s.n.ea[axe]), style::attenue));
