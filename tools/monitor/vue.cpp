@@ -1,15 +1,12 @@
 #include "vue.h"
 
-#include <algorithm>
-#include <climits>
-#include <cmath>
 #include <cstdlib>
 
+#include "commandes.h"
 #include "console.h"
 #include "graphiques.h"
 #include "historique.h"
 #include "horloge.h"
-#include "nombres.h"
 #include "tableau.h"
 #include "texte.h"
 #include "touches.h"
@@ -32,36 +29,13 @@ struct etat_vue {
   historique h;
 };
 
-// Writes both forms of the analog output, so that their readbacks agree.
-void ecrire_analogique(const session& s, double v, const std::string& note, etat_vue& e) {
-  s.d.stdsad(0, v);
-  const double entier = std::clamp(std::nearbyint(v), static_cast<double>(INT_MIN), static_cast<double>(INT_MAX));
-  s.d.stdsa(0, static_cast<std::int32_t>(entier));
-  e.message = "analog output 0 set to " + afficher(v) + note;
-}
-
-void basculer(const session& s, int canal, etat_vue& e) {
-  const std::int32_t voulu = s.d.stdrsb(canal) == 1 ? 0 : 1;
-  s.d.stdsb(canal, voulu);
-  e.message = format("binary output %d (", canal) + s.n.sb[canal] + format(") set to %d", voulu);
-}
-
 void taper(const session& s, const console::touche& t, etat_vue& e) {
   std::string& texte = *e.saisie;
   if (t.code == VK_ESCAPE) {
     e.saisie.reset();
     e.message = "cancelled";
   } else if (t.code == VK_RETURN) {
-    const lecture_nombre l = lire_nombre(texte);
-    if (!l.valide) {
-      e.message = "not a number: '" + texte + "': " + l.raison;
-    } else {
-      // Say what was read when it is not what was typed.
-      std::string note = l.raison.empty() ? "" : ": '" + texte + "' is " + l.raison;
-      const std::size_t debut = texte.find_first_not_of(' ');
-      if (note.empty() && texte.substr(debut) != afficher(l.valeur)) note = " (read from '" + texte + "')";
-      ecrire_analogique(s, l.valeur, note, e);
-    }
+    e.message = saisir_analogique(s, texte);
     e.saisie.reset();
   } else if (t.code == VK_BACK) {
     if (!texte.empty()) texte.pop_back();
@@ -85,9 +59,9 @@ void agir(session& s, const console::touche& t, etat_vue& e) {
     e.redessiner = true;
     e.message = "screen redrawn";
   } else if (c >= L'0' && c <= L'3') {
-    basculer(s, c - L'0', e);
+    e.message = basculer_binaire(s, c - L'0');
   } else if (c == L'+' || c == L'-') {
-    ecrire_analogique(s, s.d.stdrsad(0) + (c == L'+' ? 1 : -1), "", e);
+    e.message = pas_analogique(s, c == L'+' ? 1 : -1);
   } else if (c == L'a' || c == L'A') {
     e.saisie = std::string();
   } else if (c == L'v' || c == L'V') {
@@ -100,8 +74,7 @@ void agir(session& s, const console::touche& t, etat_vue& e) {
     remettre_extremes(e.h);
     e.message = "minimum and maximum markers reset";
   } else if ((c == L'j' || c == L'J') && s.simulee) {
-    basculer_branchement(s);
-    e.message = simulation::branchee() ? "simulated joystick plugged in" : "simulated joystick unplugged";
+    e.message = basculer_simulee(s);
   }
 }
 
