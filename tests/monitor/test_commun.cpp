@@ -155,6 +155,14 @@ TEST(Iso8601, MillisecondsAndTheOffsetOfTheMoment) {
   EXPECT_EQ(iso8601({utc, 120}), "2024-03-01T01:59:59.999+02:00");
   EXPECT_EQ(iso8601({utc, -330}), "2024-02-29T18:29:59.999-05:30");
   EXPECT_EQ(iso8601({utc, 0}, 0.0015), "2024-03-01T00:00:00.000+00:00");
+  // Read back, the offset taken out.
+  double a = 0, b = 0;
+  ASSERT_TRUE(lire_iso8601("2024-02-29T23:59:59.999+00:00", a));
+  ASSERT_TRUE(lire_iso8601("2024-02-29T18:29:59.999-05:30", b));
+  EXPECT_EQ(a, b);
+  EXPECT_NEAR(a, static_cast<double>(utc) / 1e7, 1e-6);
+  EXPECT_FALSE(lire_iso8601("2024-02-29T23:59:59.999+00:00x", a));
+  EXPECT_FALSE(lire_iso8601("2024-02-29 23:59:59", a));
 }
 
 echantillon exemple() {
@@ -228,16 +236,23 @@ TEST(Tableau, WhatTheDeviceLacksShowsAsAbsentNotAsARealZero) {
   EXPECT_NE(ligne_de("JOYSTICK 1 DOES NOT ANSWER (joyGetPosEx error 167, unplugged)"), "");
 }
 
-TEST(LireTrace, QuotedNamesDecimalCommasAndMalformedRowsLeftOut) {
+// Reads a log of this text through a file, as --plot does.
+std::optional<std::string> lire_fixture(const char* texte, trace& t) {
   char dossier[MAX_PATH], chemin[MAX_PATH];
   GetTempPathA(MAX_PATH, dossier);
   GetTempFileNameA(dossier, "gp", 0, chemin);
   std::FILE* f = std::fopen(chemin, "wb");
-  std::fputs("time;timestamp;\"a;b\";c (deg);d\r\n0,5;T;1,5;;0\r\n1,0;T;2,5;9;1\r\nbroken\r\n2,0;T;+Inf;;1\r\n", f);
+  std::fputs(texte, f);
   std::fclose(f);
-  trace t;
-  const auto erreur = lire_trace(chemin, t);
+  auto erreur = lire_trace(chemin, t);
   DeleteFileA(chemin);
+  return erreur;
+}
+
+TEST(LireTrace, QuotedNamesDecimalCommasAndMalformedRowsLeftOut) {
+  trace t;
+  const auto erreur =
+      lire_fixture("time;timestamp;\"a;b\";c (deg);d\r\n0,5;T;1,5;;0\r\n1,0;T;2,5;9;1\r\nbroken\r\n2,0;T;+Inf;;1\r\n", t);
   ASSERT_FALSE(erreur) << *erreur;
   EXPECT_EQ(t.rangs, 3);
   EXPECT_EQ(t.ignores, 1);
@@ -250,6 +265,20 @@ TEST(LireTrace, QuotedNamesDecimalCommasAndMalformedRowsLeftOut) {
   EXPECT_EQ(t.series[1].max, 1);
   const std::string image = svg(t);
   EXPECT_NE(image.find("data-channel=\"a;b\""), std::string::npos);
+}
+
+TEST(LireTrace, AppendedRunsFollowEachOtherByTheirTimestamps) {
+  trace t;
+  const auto erreur = lire_fixture("time,timestamp,x\r\n"
+                                   "0.000000,2024-01-01T00:00:00.000+00:00,1\r\n1.500000,2024-01-01T00:00:01.500+00:00,2\r\n"
+                                   "0.000000,2024-01-01T01:00:10.000+01:00,3\r\n1.000000,2024-01-01T01:00:11.000+01:00,4\r\n",
+                                   t);
+  ASSERT_FALSE(erreur) << *erreur;
+  EXPECT_EQ(t.t0, 0);
+  EXPECT_EQ(t.t1, 11);  // the second run began 10 s after the first
+  ASSERT_EQ(t.series.size(), 1u);
+  EXPECT_TRUE(t.series[0].pleine.back());
+  EXPECT_EQ(t.series[0].dernier.back(), 4);
 }
 
 }  // namespace

@@ -15,5 +15,7 @@ struct moment {
 
 moment maintenant();
 std::string iso8601(const moment& m, double secondes_apres = 0);
+// The instant a timestamp of that form names, in seconds of file time (UTC); false if it is not one.
+bool lire_iso8601(const std::string& t, double& secondes);
 
 }  // namespace commun

@@ -116,6 +116,8 @@ std::optional<echec_journal> ouvrir_journal(journal& j, const std::string& chemi
   }
   if (auto e = ecrire_rang(j, entete)) {
     fermer_journal(j);
+    // An empty file left behind would only be refused as existing next time.
+    if (m != mode_ouverture::ajout) DeleteFileW(en_utf16(chemin).c_str());
     return echec_journal{echec_journal::systeme, "cannot write " + chemin + ": " + *e};
   }
   j.rangs = 0;

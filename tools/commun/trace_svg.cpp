@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "horodatage.h"
 #include "nombres.h"
 #include "numtext.h"
 #include "texte.h"
@@ -87,6 +88,25 @@ std::string echapper(const std::string& t) {
 
 std::string n2(double x) { return format("%.1f", x); }
 
+// Where a row sits in time: its time column, shifted by where its run began.
+// Rows added with --append start their time column again; the timestamps
+// place each run after the last, so that runs never draw over each other.
+struct abscisse {
+  bool premier = true;
+  double precedent = 0, decalage = 0, origine = 0;
+  double x(double temps, const std::string& horodatage) {
+    double mur = 0;
+    if (premier || temps < precedent) {  // a run starts here
+      const bool date = lire_iso8601(horodatage, mur);
+      if (premier) origine = date ? mur - temps : 0;
+      if (date) decalage = mur - temps - origine;
+      premier = false;
+    }
+    precedent = temps;
+    return temps + decalage;
+  }
+};
+
 struct ouvert {
   HANDLE h;
   ~ouvert() {
@@ -109,6 +129,8 @@ std::optional<std::string> lire_trace(const std::string& chemin, trace& t) {
     return chemin + " is not a monitor log: its first row does not start with a time column";
   const char sep = l[4], decimal = sep == ';' ? ',' : '.';
   const std::vector<std::string> entete = champs(l, sep);
+  const std::size_t col_horodatage = static_cast<std::size_t>(std::find(entete.begin(), entete.end(), "timestamp") - entete.begin());
+  auto horodatage = [&](const std::vector<std::string>& c) { return col_horodatage < c.size() ? c[col_horodatage] : std::string(); };
   // Channel columns: all but the time, the timestamp and the hat in degrees (the hat's own column is drawn).
   std::vector<std::size_t> canaux;
   for (std::size_t i = 1; i < entete.size(); ++i) {
@@ -119,13 +141,15 @@ std::optional<std::string> lire_trace(const std::string& chemin, trace& t) {
   }
   // First pass: the time range.
   bool premier = true;
+  abscisse x1;
   while (a.ligne(l)) {
     const std::vector<std::string> c = champs(l, sep);
-    const double temps = c.size() == entete.size() ? valeur(c[0], decimal) : NAN;
+    double temps = c.size() == entete.size() ? valeur(c[0], decimal) : NAN;
     if (std::isnan(temps)) {
       ++t.ignores;
       continue;
     }
+    temps = x1.x(temps, horodatage(c));
     t.t0 = premier ? temps : std::min(t.t0, temps);
     t.t1 = premier ? temps : std::max(t.t1, temps);
     premier = false;
@@ -142,10 +166,12 @@ std::optional<std::string> lire_trace(const std::string& chemin, trace& t) {
   lecteur b(f.h);
   b.ligne(l);
   const double duree = t.t1 - t.t0;
+  abscisse x2;
   while (b.ligne(l)) {
     const std::vector<std::string> c = champs(l, sep);
-    const double temps = c.size() == entete.size() ? valeur(c[0], decimal) : NAN;
+    double temps = c.size() == entete.size() ? valeur(c[0], decimal) : NAN;
     if (std::isnan(temps)) continue;
+    temps = x2.x(temps, horodatage(c));
     const auto x = duree > 0 ? std::min(colonnes_trace - 1, static_cast<int>((temps - t.t0) / duree * colonnes_trace)) : 0;
     for (std::size_t k = 0; k < canaux.size(); ++k) {
       const double v = valeur(c[canaux[k]], decimal);

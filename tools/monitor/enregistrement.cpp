@@ -33,6 +33,7 @@ struct partage {
   std::atomic<bool> arret{false};
   bool fini = false;
   echantillon dernier;
+  session etat;  // the session as the display may show it, copied when the joystick changed
   bool vu = false;
   cadence c;
   std::optional<std::string> erreur;  // the write that failed, and why
@@ -56,6 +57,7 @@ void echantillonner(session& s, journal& j, const reglages& r, partage& p) {
     const std::optional<std::string> erreur = ecrire_rang(j, ligne_csv(e, iso8601(debut_mur, t), f));
     if (!erreur) noter_prise(c, t);
     std::lock_guard<std::mutex> g(p.m);
+    if (!p.vu || e.c != changement::aucun) p.etat = s;
     p.dernier = e;
     p.vu = true;
     p.c = c;
@@ -120,6 +122,7 @@ code_sortie enregistrer(session& s, const reglages& r) {
   std::thread fil(echantillonner, std::ref(s), std::ref(j), std::cref(r), std::ref(p));
   bool ctrl_c = false;
   historique h;
+  session vue;  // the display's copy: the sampling thread alone touches s
   for (bool fini = false; !fini;) {
     for (const console::touche& t : console::touches(static_cast<DWORD>(periode_affichage * 1000))) {
       if (console::arret(t)) p.arret = true;
@@ -138,10 +141,11 @@ code_sortie enregistrer(session& s, const reglages& r) {
       e = p.dernier;
       c = p.c;
       annonce_ = p.annonce;
+      if (vu) vue = p.etat;
     }
     if (affichage && vu) {
       ajouter(h, e);
-      console::dessiner(cadre, image(s, e, c, h, annonce_, r, console::mesurer(cadre)));
+      console::dessiner(cadre, image(vue, e, c, h, annonce_, r, console::mesurer(cadre)));
     }
   }
   fil.join();
