@@ -15,6 +15,14 @@ moniteur --log "$tmp/existe.csv" --duration 0.3 --simulate
 contient "$tmp/erreur" "^gameport-monitor: .*existe\\.csv exists: give --append to add rows to it, or --force to replace it$" "existing file message"
 [[ "$(cat "$tmp/existe.csv")" == $'precious data\r' ]] || echec "the existing file was changed: $(head -c 100 "$tmp/existe.csv")"
 
+# A folder is no file to create, whatever the options.
+mkdir "$tmp/dossier.csv"
+for options in "" --force --append; do
+  moniteur --log "$tmp/dossier.csv" --duration 0.3 --simulate $options
+  [[ $code -eq 5 ]] || echec "a folder with '$options': exit code $code, expected 5"
+  contient "$tmp/erreur" "^gameport-monitor: cannot create .*dossier\\.csv: it is a folder$" "a folder with '$options'"
+done
+
 # --append to a file of other columns: refused, left as it was.
 moniteur --log "$tmp/existe.csv" --duration 0.3 --simulate --append
 [[ $code -eq 7 ]] || echec "--append to another header: exit code $code, expected 7"

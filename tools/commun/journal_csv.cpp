@@ -82,6 +82,9 @@ std::optional<echec_journal> ouvrir_journal(journal& j, const std::string& chemi
                     FILE_ATTRIBUTE_NORMAL, nullptr);
   if (j.h == INVALID_HANDLE_VALUE) {
     const DWORD e = GetLastError();
+    const DWORD attributs = GetFileAttributesW(en_utf16(chemin).c_str());
+    if (attributs != INVALID_FILE_ATTRIBUTES && (attributs & FILE_ATTRIBUTE_DIRECTORY))
+      return echec_journal{echec_journal::systeme, "cannot create " + chemin + ": it is a folder"};
     if (e == ERROR_FILE_EXISTS || e == ERROR_ALREADY_EXISTS)
       return echec_journal{echec_journal::existe,
                            chemin + " exists: give --append to add rows to it, or --force to replace it"};
