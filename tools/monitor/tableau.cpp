@@ -47,7 +47,8 @@ ligne entree(const contexte_vue& c, int canal, std::size_t largeur_totale) {
   } else if (canal == canal_chapeau) {
     l += "hat " + chapeau(r.ead[canal]);
   } else {
-    const std::size_t reste = largeur_totale > debut.size() + 3 ? largeur_totale - debut.size() - 3 : 0;
+    const std::size_t pris = largeur(debut) + 3;
+    const std::size_t reste = largeur_totale > pris ? largeur_totale - pris : 0;
     const bool extremes = c.h && c.h->vus[canal] && reste >= 32 + 26;
     const std::size_t n = std::min<std::size_t>(32, extremes ? reste - 26 : reste);
     if (n >= 8) {
