@@ -35,7 +35,11 @@ DWORD dent_de_scie(double t, double periode) {
 }
 
 void noter(std::string texte) {
-  appels.push_back("#" + std::to_string(++numero) + " " + std::move(texte));
+  std::string ligne(1, '#');
+  ligne += std::to_string(++numero);
+  ligne += ' ';
+  ligne += texte;
+  appels.push_back(std::move(ligne));
   if (appels.size() > appels_gardes) appels.pop_front();
 }
 
@@ -64,16 +68,14 @@ std::string hex(unsigned n) {
   return t;
 }
 
+intercept::position_manette position() {
+  const manette& m = actuelle;
+  return {m.axes[0], m.axes[1], m.axes[2], m.axes[3], m.axes[4], m.axes[5], m.pov, m.boutons};
+}
+
 MMRESULT WINAPI simule_joyGetPosEx(UINT, LPJOYINFOEX info) {
   if (!presente) return JOYERR_UNPLUGGED;
-  info->dwXpos = actuelle.axes[0];
-  info->dwYpos = actuelle.axes[1];
-  info->dwZpos = actuelle.axes[2];
-  info->dwRpos = actuelle.axes[3];
-  info->dwUpos = actuelle.axes[4];
-  info->dwVpos = actuelle.axes[5];
-  info->dwPOV = actuelle.pov;
-  info->dwButtons = actuelle.boutons;
+  intercept::remplir(info, position());
   info->dwButtonNumber = 0;
   for (DWORD b = actuelle.boutons; b != 0; b &= b - 1) ++info->dwButtonNumber;
   return JOYERR_NOERROR;
@@ -81,10 +83,7 @@ MMRESULT WINAPI simule_joyGetPosEx(UINT, LPJOYINFOEX info) {
 
 MMRESULT WINAPI simule_joyGetPos(UINT, LPJOYINFO info) {
   if (!presente) return JOYERR_UNPLUGGED;
-  info->wXpos = actuelle.axes[0];
-  info->wYpos = actuelle.axes[1];
-  info->wZpos = actuelle.axes[2];
-  info->wButtons = actuelle.boutons;
+  intercept::remplir(info, position());
   return JOYERR_NOERROR;
 }
 
