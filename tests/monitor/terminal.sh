@@ -10,6 +10,9 @@ export LANG=C.UTF-8 LC_ALL=C.UTF-8
 
 tmux_() { tmux -S "$tmp/tmux" "$@"; }
 trap 'tmux_ kill-server 2>/dev/null; rm -rf "$tmp"' EXIT
+# A session that outlives every monitor's: a server whose last session is
+# killed exits, and a new session asked of it meanwhile fails.
+tmux_ new-session -d -s garde -x 80 -y 24 'sleep 3600'
 
 ecran() { tmux_ capture-pane -p -t vue; }
 touche() { tmux_ send-keys -t vue "$@"; }
@@ -24,13 +27,27 @@ attendre() {
   return 1
 }
 
+# arreter: the monitor of the last start quits as a user quits it, before its
+# terminal goes.
+arreter() {
+  tmux_ has-session -t vue 2>/dev/null || return 0
+  if [[ ! -f "$tmp/code" ]]; then
+    touche q
+    for _ in $(seq 50); do
+      [[ -f "$tmp/code" ]] && break
+      sleep 0.1
+    done
+  fi
+  tmux_ kill-session -t vue 2>/dev/null
+}
+
 # demarrer COLSxROWS ENV ARGS...: the monitor in a fresh terminal of that size,
 # with the environment ENV (VAR=value ..., or ""); its exit code goes to $tmp/code.
 demarrer() {
   local taille=$1 env=$2
   shift 2
+  arreter
   rm -f "$tmp/code"
-  tmux_ kill-session -t vue 2>/dev/null
   tmux_ new-session -d -s vue -x "${taille%x*}" -y "${taille#*x}" \
     "cd '$tmp' && env $env '$GP_WINE' '$GP_BIN/gameport-monitor.exe' $*; echo \$? > '$tmp/code'; sleep 60"
 }
