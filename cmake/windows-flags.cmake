@@ -1,5 +1,6 @@
 # Flags for everything the cross build makes.
-add_compile_options(-Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wno-sign-conversion)
+# GCC 12 reports false -Wrestrict overlaps inside std::string's operator+ at -O2.
+add_compile_options(-Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wno-sign-conversion -Wno-restrict)
 # Programs and tests carry their C++ runtime inside: they run on a Windows that has
 # none of the toolchain's DLLs.
 add_link_options(-static -static-libgcc -static-libstdc++)

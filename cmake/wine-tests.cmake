@@ -10,10 +10,16 @@ set_tests_properties(wine_prefix PROPERTIES FIXTURES_SETUP wine TIMEOUT 300)
 add_test(NAME wine_stop COMMAND ${PROJECT_SOURCE_DIR}/cmake/wine-prefix.sh stop ${GAMEPORT_WINEPREFIX})
 set_tests_properties(wine_stop PROPERTIES FIXTURES_CLEANUP wine)
 
-# Marks tests as running under this tree's Wine prefix.
+# Marks tests as running under this tree's Wine prefix. A test that sets no
+# time limit of its own gets one, so that a program that hangs under Wine
+# fails its test instead of holding the whole run.
 function(gameport_wine_tests)
   foreach(test IN LISTS ARGN)
     set_property(TEST ${test} APPEND PROPERTY FIXTURES_REQUIRED wine)
     set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT WINEPREFIX=${GAMEPORT_WINEPREFIX})
+    get_test_property(${test} TIMEOUT limite)
+    if(NOT limite)
+      set_tests_properties(${test} PROPERTIES TIMEOUT 300)
+    endif()
   endforeach()
 endfunction()

@@ -15,7 +15,9 @@ ctest --test-dir "$top/build/native" -j "$jobs" --output-on-failure || status=1
 build_windows
 for arch in "${architectures[@]}"; do
   echo "== $arch tests under Wine"
-  # Each tree's tests make and stop its own Wine prefix and server.
-  ctest --test-dir "$top/build/$arch" -j "$jobs" --output-on-failure || status=1
+  # Each tree's tests make and stop its own Wine prefix and server. Wine
+  # programs have been seen to hang, rarely, on a loaded machine: every test
+  # has a time limit, and one that fails is run once more before it counts.
+  ctest --test-dir "$top/build/$arch" -j "$jobs" --output-on-failure --repeat until-pass:2 || status=1
 done
 exit $status

@@ -55,8 +55,12 @@ std::vector<std::string> colonnes_csv(const noms& n) {
 
 std::string entete_csv(const noms& n, format_csv f) {
   std::string l;
-  for (const std::string& c : colonnes_csv(n)) l += (l.empty() ? "" : std::string(1, f.separateur)) + champ_csv(c, f.separateur);
-  return l + "\r\n";
+  for (const std::string& c : colonnes_csv(n)) {
+    if (!l.empty()) l += f.separateur;
+    l += champ_csv(c, f.separateur);
+  }
+  l += "\r\n";
+  return l;
 }
 
 std::string ligne_csv(const echantillon& e, const std::string& horodatage, format_csv f) {
