@@ -8,9 +8,10 @@ Each export becomes an external function declared with its 32-bit convention
 and imported by its exact name. The unit is written in Windows-1252, the code
 page of the library's own texts, which every Delphi reads as its ANSI source.
 """
-import json
 import sys
 import textwrap
+
+import table
 
 # The table's type vocabulary, as both compilers spell it in 32 and 64 bits.
 # LongInt, not Integer (16 bits in Free Pascal's default mode); PAnsiChar, not
@@ -23,8 +24,6 @@ TYPES = {
     "double_ptr": "PDouble",
     "float_ptr": "PSingle",
 }
-CONVENTIONS = ("register", "stdcall", "cdecl")
-
 HEAD = """\
 {{ gameport.pas: the {count} exports of {library} for Free Pascal and Delphi,
   32-bit and 64-bit Windows. Made from the export table gameport.json: edit the
@@ -83,43 +82,34 @@ def fail(message):
 
 
 def load(path):
-    """The table, with what this generator relies on checked."""
-    with open(path, encoding="utf-8") as f:
-        table = json.load(f)
-    exports = table.get("exports")
-    if not isinstance(exports, list) or not exports:
-        fail(f"{path}: no list of exports")
+    """The table, checked by the shared loader, and what Pascal adds to its
+    rules: identifiers that differ in more than case, docs without a '}'."""
+    try:
+        t = table.charger(path)
+    except table.TableInvalide as e:
+        fail(f"{path}: {e}")
     seen = set()
-    for e in exports:
-        name = e.get("name", "?")
-        if not name.isidentifier() or not name.isascii() or name.lower() in seen:
-            fail(f"{path}: bad or repeated export name {name!r}")
-        seen.add(name.lower())  # Pascal identifiers ignore case
-        if e.get("convention") not in CONVENTIONS:
-            fail(f"{name}: unknown convention {e.get('convention')!r}")
-        for a in e.get("args", []):
-            if a.get("type") not in TYPES or not str(a.get("name", "")).isidentifier():
-                fail(f"{name}: bad argument {a!r}")
-        if e.get("result") not in TYPES:
-            fail(f"{name}: unknown result type {e.get('result')!r}")
-        if "}" in e.get("doc", ""):
-            fail(f"{name}: a '}}' in the doc would end its Pascal comment")
-    return table
+    for e in t.exports:
+        if e.nom.lower() in seen:
+            fail(f"{e.nom}: Pascal identifiers ignore case, and another export has this name")
+        seen.add(e.nom.lower())
+        if "}" in e.doc:
+            fail(f"{e.nom}: a '}}' in the doc would end its Pascal comment")
+    return t
 
 
 def declaration(e):
-    args = "; ".join(f"{a['name']}: {TYPES[a['type']]}" for a in e["args"])
+    args = "; ".join(f"{a.nom}: {TYPES[a.type]}" for a in e.args)
     args = f"({args})" if args else ""
-    return (f"function {e['name']}{args}: {TYPES[e['result']]}; {e['convention']}; "
-            f"external gameport_dll name '{e['name']}';")
+    return (f"function {e.nom}{args}: {TYPES[e.resultat]}; {e.convention}; "
+            f"external gameport_dll name '{e.nom}';")
 
 
-def unit(table):
-    exports = table["exports"]
-    lines = [HEAD.format(count=len(exports), library=table.get("library", "gameport.dll"))]
-    for e in exports:
-        doc = textwrap.fill(e.get("doc", ""), 78, initial_indent="{ ", subsequent_indent="  ")
-        lines.append(f"\n{doc} }}\n" if e.get("doc") else "\n")
+def unit(t):
+    lines = [HEAD.format(count=len(t.exports), library=t.bibliotheque)]
+    for e in t.exports:
+        doc = textwrap.fill(e.doc, 78, initial_indent="{ ", subsequent_indent="  ")
+        lines.append(f"\n{doc} }}\n")
         lines.append(declaration(e) + "\n")
     lines.append(TAIL)
     return "".join(lines)
