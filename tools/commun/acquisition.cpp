@@ -21,6 +21,10 @@ std::string installer(session& s) {
   return {};
 }
 
+std::string non_simulable(const session& s, const std::string& manque) {
+  return "cannot simulate: " + s.d.chemin + " does not import " + manque + " by name, so its device calls cannot be redirected";
+}
+
 void vers_systeme(session& s, const presence& p) {
   simulation::retirer(s.d.module);
   s.simulee = false;
@@ -73,8 +77,7 @@ std::optional<echec_session> ouvrir(session& s, const std::string& dll, choix_ma
     s.raison = "No joystick 1 answers (" + cause(s.p) + "): the built-in simulation stands in.";
   }
   if (std::string manque = installer(s); !manque.empty())
-    return echec_session{echec_session::interception, "cannot simulate: " + s.d.chemin + " does not import " + manque +
-                                                          " by name, so its device calls cannot be redirected"};
+    return echec_session{echec_session::interception, non_simulable(s, manque)};
   return std::nullopt;
 }
 
@@ -95,6 +98,18 @@ echantillon prendre(session& s, double t) {
 
 void basculer_branchement(session& s) {
   if (s.simulee) simulation::brancher(!simulation::branchee());
+}
+
+std::optional<std::string> simuler(session& s, bool oui) {
+  if (oui == s.simulee) return std::nullopt;
+  if (!oui) {
+    s.choix = choix_manette::reelle;
+    vers_systeme(s, sonder_systeme());
+    return std::nullopt;
+  }
+  if (std::string manque = installer(s); !manque.empty()) return non_simulable(s, manque);
+  s.choix = choix_manette::simulee;
+  return std::nullopt;
 }
 
 std::string banniere(const session& s) {

@@ -58,6 +58,11 @@ echantillon prendre(session& s, double t);
 // Plugs the simulated joystick in or out (only while simulated).
 void basculer_branchement(session& s);
 
+// Switches the simulated joystick on or off while the session runs, for a
+// front end that offers the choice; off, the real devices serve the DLL again
+// and stay chosen. Says why when the DLL's device imports cannot be redirected.
+std::optional<std::string> simuler(session& s, bool oui);
+
 // The banner of a simulated session ("SIMULATED JOYSTICK: ..."), empty otherwise.
 std::string banniere(const session& s);
 // What a front end says when joystick 1 changed, empty for changement::aucun.
