@@ -1,0 +1,19 @@
+#pragma once
+// The panel's colours: the system's, so that high-contrast themes work, and a
+// colour per charted axis that a high-contrast theme replaces by line styles.
+#include <windows.h>
+
+#include "releve.h"
+
+namespace panneau {
+
+struct palette {
+  bool contraste = false;  // a high-contrast theme: system colours only
+  COLORREF fond, texte, attenue, grille, cadre, surligne, texte_surligne, face, texte_face;
+  COLORREF series[commun::nombre_ea];
+  int styles[commun::nombre_ea];  // pen styles: solid, or dashed under high contrast
+};
+
+palette palette_systeme();
+
+}  // namespace panneau

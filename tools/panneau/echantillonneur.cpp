@@ -1,0 +1,209 @@
+#include "echantillonneur.h"
+
+#include <mmsystem.h>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+#include "horloge.h"
+#include "horodatage.h"
+#include "nombres.h"
+#include "texte.h"
+
+namespace panneau {
+namespace {
+
+using namespace commun;
+
+// The thread's own state: the log being written, if any.
+struct enregistrement {
+  std::optional<journal> j;
+  cadence c;
+  double debut = 0;  // secondes() at its start
+  moment mur;        // the wall clock at its start
+  format_csv f;
+  double frequence = 0;
+};
+
+std::string resume(const enregistrement& r) {
+  return format("%.1f samples per second of %s asked, ", frequence_atteinte(r.c), afficher(r.frequence).c_str()) +
+         pluriel(r.c.manques, "sample time missed", "sample times missed");
+}
+
+std::string nom_sortie(const session& s, int canal) {
+  const std::string nom = canal < nombre_sb ? s.n.sb[canal] : depuis_1252(s.d.stdnsb(canal));
+  return format("binary output %d", canal) + (nom.empty() ? std::string() : " (" + nom + ")");
+}
+
+// Carries out one command; says what it did.
+std::string executer(session& s, enregistrement& r, commande& c, double instant, std::string& dernier) {
+  switch (c.o) {
+    case ordre::sortie_binaire: {
+      const std::int32_t reponse = s.d.stdsb(c.canal, c.valeur);
+      return nom_sortie(s, c.canal) + format(" set to %d", static_cast<int>(c.valeur)) +
+             (reponse != 0 ? format(" (the library answered %d)", static_cast<int>(reponse)) : std::string());
+    }
+    case ordre::sortie_analogique: {
+      // Both stored forms, so that their readbacks agree.
+      s.d.stdsad(0, c.reel);
+      const double entier = std::clamp(std::nearbyint(c.reel), static_cast<double>(INT_MIN), static_cast<double>(INT_MAX));
+      s.d.stdsa(0, std::isnan(entier) ? 0 : static_cast<std::int32_t>(entier));
+      return "analog output 0 set to " + afficher(c.reel) + c.note;
+    }
+    case ordre::simuler:
+      if (auto e = commun::simuler(s, c.oui)) return *e;
+      return c.oui ? "simulated joystick on: the keyboard and CD tray calls are shown, not carried out"
+                   : "simulation off: the real devices serve the DLL";
+    case ordre::brancher:
+      basculer_branchement(s);
+      return simulation::branchee() ? "simulated joystick plugged in" : "simulated joystick unplugged";
+    case ordre::demarrer_journal:
+      if (r.j) {
+        fermer_journal(c.j);
+        return "a log is already running";
+      }
+      r = enregistrement{};
+      r.j = std::move(c.j);
+      r.c.periode = 1.0 / c.frequence;
+      r.frequence = c.frequence;
+      r.f.separateur = c.separateur;
+      r.debut = instant;
+      r.mur = commun::maintenant();
+      return "logging to " + r.j->chemin + " at " + afficher(c.frequence) + " samples per second";
+    case ordre::arreter_journal: {
+      if (!r.j) return {};
+      fermer_journal(*r.j);
+      std::string fin = "wrote " + pluriel(r.j->rangs, "sample", "samples") + " to " + r.j->chemin + format(" in %.1f s: ", r.c.dernier) +
+                        resume(r);
+      if (r.j->rangs_avant > 0) fin += "; the file now holds " + pluriel(r.j->rangs_avant + r.j->rangs, "row", "rows");
+      r.j.reset();
+      dernier = fin;
+      return fin;
+    }
+  }
+  return {};
+}
+
+etat_journal decrire(const enregistrement& r, double depart) {
+  etat_journal e;
+  if (!r.j) return e;
+  e.actif = true;
+  e.chemin = r.j->chemin;
+  e.frequence = r.frequence;
+  e.c = r.c;
+  e.rangs_avant = r.j->rangs_avant;
+  e.debut = r.debut - depart;
+  return e;
+}
+
+void boucle(echantillonneur& x) {
+  session& s = *x.s;
+  timeBeginPeriod(1);  // waits to the millisecond
+  const double depart = secondes();
+  enregistrement r;
+  double prochaine_vue = depart;
+  std::vector<std::string> messages;
+  std::string dernier;  // how the last log ended
+  while (!x.arret) {
+    std::vector<commande> a_faire;
+    {
+      std::lock_guard<std::mutex> g(x.m);
+      a_faire.swap(x.a_faire);
+    }
+    for (commande& c : a_faire)
+      if (std::string m = executer(s, r, c, secondes(), dernier); !m.empty()) messages.push_back(std::move(m));
+
+    // Wait for the next display frame or log row, whichever comes first; a
+    // command wakes the thread at once. Rows are taken on time to the
+    // millisecond; a frame may come a little early.
+    constexpr double avance = 0.002;
+    const double ligne = r.j ? r.debut + echeance(r.c) : prochaine_vue;
+    const double reste = std::min(prochaine_vue, ligne) - secondes();
+    if (messages.empty() && reste > avance &&
+        WaitForSingleObject(x.reveil, static_cast<DWORD>((reste - 0.0015) * 1000)) == WAIT_OBJECT_0)
+      continue;
+    if (messages.empty() && r.j && ligne < prochaine_vue && !attendre(ligne, x.arret)) break;
+
+    const double maintenant = secondes();
+    echantillon e = prendre(s, maintenant - depart);
+    std::int32_t emplacements[nombre_emplacements];
+    for (int k = 0; k < nombre_emplacements; ++k) emplacements[k] = s.d.stdrsb(premier_emplacement + k);
+    if (e.c != changement::aucun) messages.push_back(annonce(s, e.c));
+
+    std::optional<std::string> erreur;
+    if (r.j && maintenant >= ligne) {
+      echantillon rang = e;
+      rang.t = maintenant - r.debut;
+      erreur = ecrire_rang(*r.j, ligne_csv(rang, iso8601(r.mur, rang.t), r.f));
+      if (!erreur) {
+        noter_prise(r.c, rang.t);
+      } else {
+        fermer_journal(*r.j);
+        erreur = "cannot write " + r.j->chemin + ": " + *erreur + "; " +
+                 pluriel(r.j->rangs_avant + r.j->rangs, "whole row is", "whole rows are") + " in the file, the last taken was left out";
+        messages.push_back("log stopped: " + *erreur);
+        dernier = "stopped by a write error";
+        r.j.reset();
+      }
+    }
+    if (maintenant < prochaine_vue - avance && messages.empty() && !erreur) continue;
+    prochaine_vue = maintenant - prochaine_vue > periode_affichage ? maintenant + periode_affichage : prochaine_vue + periode_affichage;
+    {
+      std::lock_guard<std::mutex> g(x.m);
+      publication& p = x.pub;
+      p.e = e;
+      std::copy(std::begin(emplacements), std::end(emplacements), p.emplacements);
+      p.caps = s.caps;
+      p.banniere = banniere(s);
+      if (s.simulee) p.appels = simulation::journal();
+      else p.appels.clear();
+      p.journal = decrire(r, depart);
+      for (std::string& m : messages) p.messages.push_back(std::move(m));
+      if (erreur) p.erreur_journal = erreur;
+      p.dernier_journal = dernier;
+      ++p.numero;
+    }
+    messages.clear();
+    if (!x.poste.exchange(true)) PostMessageW(x.fenetre, x.message, 0, 0);
+  }
+  if (r.j) fermer_journal(*r.j);
+  timeEndPeriod(1);
+}
+
+}  // namespace
+
+void demarrer(echantillonneur& e, session& s, HWND fenetre, UINT message) {
+  e.s = &s;
+  e.fenetre = fenetre;
+  e.message = message;
+  e.reveil = CreateEventW(nullptr, FALSE, FALSE, nullptr);
+  e.fil = std::thread(boucle, std::ref(e));
+}
+
+void envoyer(echantillonneur& e, commande c) {
+  {
+    std::lock_guard<std::mutex> g(e.m);
+    e.a_faire.push_back(std::move(c));
+  }
+  SetEvent(e.reveil);
+}
+
+publication prendre_publication(echantillonneur& e) {
+  e.poste = false;
+  std::lock_guard<std::mutex> g(e.m);
+  publication p = e.pub;
+  e.pub.messages.clear();
+  e.pub.erreur_journal.reset();
+  return p;
+}
+
+void arreter(echantillonneur& e) {
+  e.arret = true;
+  if (e.reveil) SetEvent(e.reveil);
+  if (e.fil.joinable()) e.fil.join();
+  if (e.reveil) CloseHandle(e.reveil);
+  e.reveil = nullptr;
+}
+
+}  // namespace panneau

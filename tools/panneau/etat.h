@@ -1,0 +1,52 @@
+#pragma once
+// The window's state: the session, the sampling thread, what is shown, and the
+// fonts and colours of the window's DPI and theme.
+#include <windows.h>
+
+#include <map>
+#include <string>
+
+#include "couleurs.h"
+#include "dessins.h"
+#include "disposition.h"
+#include "echantillonneur.h"
+#include "historique.h"
+#include "options.h"
+
+namespace panneau {
+
+inline constexpr UINT message_echantillon = WM_APP + 1;
+
+struct etat_panneau {
+  HWND h = nullptr;
+  HINSTANCE instance = nullptr;
+  commun::session* s = nullptr;
+  reglages r;
+  echantillonneur ech;
+
+  // The window's DPI, its fonts and measures, and the theme's colours.
+  UINT dpi = 96;
+  HFONT police = nullptr, grasse = nullptr;
+  mesures m;
+  palette pal;
+  HBRUSH brosse_avis = nullptr;
+
+  // What is shown.
+  publication vue;
+  bool vue_recue = false;
+  commun::historique histoire;
+  bool cochees[commun::nombre_ea] = {true, true};
+  std::map<int, std::wstring> textes;  // each control's text, set only when it changes
+  barre barres[commun::nombre_ea];
+  voyant voyants[commun::nombre_eb];
+  boussole cadran;
+  croix manche;
+  options_disposition disposition;
+  std::string nom_propose;             // the log name the panel offered
+  bool journal_actif = false;
+};
+
+// Sets a control's text when it differs from what it shows; true if it changed.
+bool poser_texte(etat_panneau& e, int id, const std::string& utf8);
+
+}  // namespace panneau

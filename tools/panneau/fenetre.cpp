@@ -1,0 +1,428 @@
+#include "fenetre.h"
+
+#include <commctrl.h>
+#include <commdlg.h>
+#include <shlobj.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "controles.h"
+#include "dessin.h"
+#include "etat.h"
+#include "journal_csv.h"
+#include "mise_a_jour.h"
+#include "plateforme.h"
+#include "textes.h"
+#include "texte.h"
+
+namespace panneau {
+namespace {
+
+using namespace commun;
+
+constexpr const wchar_t* classe_fenetre = L"GameportPanel";
+constexpr double frequences[] = {1, 2, 5, 10, 20, 50, 100, 200, 500, 1000};
+constexpr int frequence_defaut = 3;  // 10 samples per second, as the monitor logs
+constexpr const wchar_t* modes[] = {L"Refuse", L"Append", L"Replace"};
+
+etat_panneau* etat_de(HWND h) { return reinterpret_cast<etat_panneau*>(GetWindowLongPtrW(h, GWLP_USERDATA)); }
+
+std::string texte_de(HWND h, int id) {
+  HWND c = GetDlgItem(h, id);
+  std::wstring t(static_cast<std::size_t>(GetWindowTextLengthW(c)) + 1, L'\0');
+  t.resize(static_cast<std::size_t>(GetWindowTextW(c, t.data(), static_cast<int>(t.size()))));
+  return en_utf8(t);
+}
+
+int largeur_texte(HDC dc, HFONT f, const std::string& t) {
+  HGDIOBJ avant = SelectObject(dc, f);
+  const std::wstring w = en_utf16(t);
+  SIZE s{};
+  GetTextExtentPoint32W(dc, w.c_str(), static_cast<int>(w.size()), &s);
+  SelectObject(dc, avant);
+  return s.cx;
+}
+
+// A label's text without its mnemonic mark.
+std::string sans_esperluette(std::string t) {
+  for (std::size_t i = 0; (i = t.find('&', i)) != std::string::npos; ++i) t.erase(i, 1);
+  return t;
+}
+
+// The natural width of a control for its text: the text, and what the control draws around it.
+int largeur_naturelle(const etat_panneau& e, HDC dc, const controle& c, const std::string& texte) {
+  const int l = largeur_texte(dc, c.g == genre::gras ? e.grasse : e.police, sans_esperluette(texte));
+  auto s = [&](int v) { return mise_a_l_echelle(v, e.dpi); };
+  switch (c.g) {
+    case genre::case_a_cocher: return l + metrique(SM_CXMENUCHECK, e.dpi) + s(8);
+    case genre::bouton: return std::max(l + s(20), s(50));
+    case genre::liste: return l + metrique(SM_CXVSCROLL, e.dpi) + s(12);
+    default: return l + s(2);
+  }
+}
+
+// The fonts and measures of a DPI.
+void preparer_dpi(etat_panneau& e, UINT dpi) {
+  e.dpi = dpi;
+  if (e.police) DeleteObject(e.police);
+  if (e.grasse) DeleteObject(e.grasse);
+  LOGFONTW f = police_messages(dpi);
+  e.police = CreateFontIndirectW(&f);
+  f.lfWeight = FW_BOLD;
+  e.grasse = CreateFontIndirectW(&f);
+  for (const controle& c : controles)
+    for (int k = 0; k < c.n; ++k)
+      SendDlgItemMessageW(e.h, c.id + k, WM_SETFONT, reinterpret_cast<WPARAM>(c.g == genre::gras ? e.grasse : e.police), FALSE);
+
+  HDC dc = GetDC(e.h);
+  HGDIOBJ avant = SelectObject(dc, e.police);
+  TEXTMETRICW tm;
+  GetTextMetricsW(dc, &tm);
+  SelectObject(dc, avant);
+  mesures& m = e.m;
+  m.dpi = dpi;
+  m.ligne = tm.tmHeight;
+  m.car = tm.tmAveCharWidth;
+  m.valeur = largeur_texte(dc, e.police, "255.99609375") + mise_a_l_echelle(4, dpi);
+  m.extreme = largeur_texte(dc, e.police, "255.99") + mise_a_l_echelle(6, dpi);
+  m.largeurs.clear();
+  const noms& n = e.s->n;
+  for (const controle& c : controles) {
+    std::string t = c.texte ? en_utf8(c.texte) : std::string();
+    if (c.id == id_titre) t = n.titre;
+    if (c.id == id_detail) t = n.detail;
+    if (c.id == id_sa_nom) t = n.sa + ":";
+    if (c.id == id_brancher) t = "&Plug in";
+    if (c.id == id_courbe)
+      for (const std::string& nom : n.ea) t = largeur_texte(dc, e.police, nom) > largeur_texte(dc, e.police, t) ? nom : t;
+    if (c.id == id_frequence) t = "1000 Hz";
+    if (c.id == id_existant) t = "Replace";
+    if (!t.empty()) m.largeurs[c.id] = largeur_naturelle(e, dc, c, t);
+  }
+  ReleaseDC(e.h, dc);
+  RECT r;
+  GetWindowRect(GetDlgItem(e.h, id_etat), &r);
+  m.etat = r.bottom - r.top;
+  // The slots' table: its header, one row and its edges.
+  HWND table = GetDlgItem(e.h, id_emplacements);
+  RECT tete{0, 0, 1000, 1000};
+  WINDOWPOS wp{};
+  HDLAYOUT hl{&tete, &wp};
+  SendMessageW(ListView_GetHeader(table), HDM_LAYOUT, 0, reinterpret_cast<LPARAM>(&hl));
+  RECT rangee{};
+  rangee.left = LVIR_BOUNDS;
+  SendMessageW(table, LVM_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&rangee));
+  m.table = wp.cy + std::max<int>(rangee.bottom - rangee.top, m.ligne + 2) + 2 * metrique(SM_CYEDGE, dpi) + 1;
+}
+
+void preparer_couleurs(etat_panneau& e) {
+  e.pal = palette_systeme();
+  if (e.brosse_avis) DeleteObject(e.brosse_avis);
+  e.brosse_avis = CreateSolidBrush(GetSysColor(COLOR_INFOBK));
+}
+
+void disposer_controles(etat_panneau& e) {
+  RECT client;
+  GetClientRect(e.h, &client);
+  SendDlgItemMessageW(e.h, id_etat, WM_SIZE, 0, 0);
+  const std::vector<place> places = disposer({client.right, client.bottom}, e.m, e.disposition);
+  HDWP d = BeginDeferWindowPos(static_cast<int>(places.size()));
+  for (const place& p : places) {
+    if (p.id == id_etat) continue;
+    HWND c = GetDlgItem(e.h, p.id);
+    const UINT montrer = p.visible ? SWP_SHOWWINDOW : SWP_HIDEWINDOW;
+    // A drop-down list's height includes its open list.
+    const int liste = p.id == id_frequence || p.id == id_existant ? mise_a_l_echelle(200, e.dpi) : 0;
+    if (d) d = DeferWindowPos(d, c, nullptr, p.r.left, p.r.top, p.r.right - p.r.left, p.r.bottom - p.r.top + liste,
+                              SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS | montrer);
+  }
+  if (d) EndDeferWindowPos(d);
+  // The status bar's parts: the file, then four figures.
+  const int figure = e.m.car * 16;
+  int bords[parties_etat];
+  for (int k = 0; k < parties_etat; ++k) bords[k] = client.right - (parties_etat - 1 - k) * figure;
+  bords[parties_etat - 1] = -1;
+  SendDlgItemMessageW(e.h, id_etat, SB_SETPARTS, parties_etat, reinterpret_cast<LPARAM>(bords));
+  // The slots' columns share the table's width.
+  HWND table = GetDlgItem(e.h, id_emplacements);
+  RECT t;
+  GetClientRect(table, &t);
+  const int premiere = std::max<int>(e.m.car * 10, t.right / 4);
+  ListView_SetColumnWidth(table, 0, premiere);
+  for (int k = 0; k < nombre_emplacements; ++k) ListView_SetColumnWidth(table, k + 1, (t.right - premiere) / nombre_emplacements);
+  RedrawWindow(e.h, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+}
+
+// The texts from the library and the controls' fixed contents.
+void remplir(etat_panneau& e) {
+  const noms& n = e.s->n;
+  poser_texte(e, id_titre, n.titre);
+  poser_texte(e, id_detail, n.detail);
+  poser_texte(e, id_dll, "DLL: " + e.s->d.chemin);
+  for (int c = 0; c < nombre_ea; ++c) {
+    poser_texte(e, id_courbe + c, sans_mnemonique(n.ea[c]));
+    CheckDlgButton(e.h, id_courbe + c, e.cochees[c] ? BST_CHECKED : BST_UNCHECKED);
+  }
+  for (int k = 0; k < nombre_sb; ++k) poser_texte(e, id_bascule + k, "&" + std::to_string(k) + "  " + sans_mnemonique(n.sb[k]));
+  poser_texte(e, id_sa_nom, sans_mnemonique(n.sa) + ":");
+  poser_texte(e, id_appels_titre, "Calls the DLL made to the simulated devices (shown, not carried out):");
+  poser_texte(e, id_graphique, "chart of the ticked analog inputs over the last 10 seconds");
+  HWND frequence = GetDlgItem(e.h, id_frequence);
+  for (double f : frequences) SendMessageW(frequence, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(en_utf16(afficher(f) + " Hz").c_str()));
+  SendMessageW(frequence, CB_SETCURSEL, frequence_defaut, 0);
+  HWND existant = GetDlgItem(e.h, id_existant);
+  for (const wchar_t* m : modes) SendMessageW(existant, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(m));
+  SendMessageW(existant, CB_SETCURSEL, 0, 0);
+  EnableWindow(GetDlgItem(e.h, id_arreter), FALSE);
+
+  HWND table = GetDlgItem(e.h, id_emplacements);
+  ListView_SetExtendedListViewStyle(table, LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT | LVS_EX_DOUBLEBUFFER);
+  LVCOLUMNW col{};
+  col.mask = LVCF_TEXT | LVCF_SUBITEM | LVCF_FMT;
+  for (int k = 0; k <= nombre_emplacements; ++k) {
+    std::wstring t = k == 0 ? L"binary slot" : std::to_wstring(premier_emplacement + k - 1);
+    col.pszText = t.data();
+    col.iSubItem = k;
+    col.fmt = k == 0 ? LVCFMT_LEFT : LVCFMT_RIGHT;
+    SendMessageW(table, LVM_INSERTCOLUMNW, static_cast<WPARAM>(k), reinterpret_cast<LPARAM>(&col));
+  }
+  LVITEMW it{};
+  it.mask = LVIF_TEXT;
+  std::wstring relu = L"read back";
+  it.pszText = relu.data();
+  SendMessageW(table, LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&it));
+}
+
+// A log name in the user's documents, stamped with the time, that no file has yet.
+std::string nom_journal() {
+  wchar_t dossier[MAX_PATH] = {};
+  std::string d = SUCCEEDED(SHGetFolderPathW(nullptr, CSIDL_PERSONAL, nullptr, 0, dossier)) ? en_utf8(dossier) + "\\" : "";
+  SYSTEMTIME s;
+  GetLocalTime(&s);
+  return d + format("gameport-%04u%02u%02u-%02u%02u%02u.csv", s.wYear, s.wMonth, s.wDay, s.wHour, s.wMinute, s.wSecond);
+}
+
+void dire(etat_panneau& e, const std::string& m) { poser_texte(e, id_avis, m); }
+
+void ecrire_analogique(etat_panneau& e) {
+  const std::string t = texte_de(e.h, id_sa_saisie);
+  const saisie s = lire_saisie(t);
+  if (!s.valide) {
+    dire(e, s.note);
+    return;
+  }
+  commande c;
+  c.o = ordre::sortie_analogique;
+  c.reel = s.valeur;
+  c.note = s.note;
+  envoyer(e.ech, std::move(c));
+}
+
+void parcourir(etat_panneau& e) {
+  std::wstring nom = en_utf16(texte_de(e.h, id_journal_fichier));
+  nom.resize(32768);
+  OPENFILENAMEW o{};
+  o.lStructSize = sizeof o;
+  o.hwndOwner = e.h;
+  o.lpstrFilter = L"CSV files (*.csv)\0*.csv\0All files\0*.*\0";
+  o.lpstrFile = nom.data();
+  o.nMaxFile = static_cast<DWORD>(nom.size());
+  o.lpstrDefExt = L"csv";
+  o.Flags = OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
+  if (!GetSaveFileNameW(&o)) return;
+  nom.resize(nom.find(L'\0'));
+  SetDlgItemTextW(e.h, id_journal_fichier, nom.c_str());
+}
+
+void demarrer_journal(etat_panneau& e) {
+  const std::string chemin = texte_de(e.h, id_journal_fichier);
+  if (chemin.empty()) {
+    dire(e, "give the log a file name first");
+    SetFocus(GetDlgItem(e.h, id_journal_fichier));
+    return;
+  }
+  const auto mode = static_cast<mode_ouverture>(std::clamp<LRESULT>(SendDlgItemMessageW(e.h, id_existant, CB_GETCURSEL, 0, 0), 0, 2));
+  commande c;
+  c.o = ordre::demarrer_journal;
+  c.separateur = IsDlgButtonChecked(e.h, id_point_virgule) == BST_CHECKED ? ';' : ',';
+  c.frequence = frequences[std::clamp<LRESULT>(SendDlgItemMessageW(e.h, id_frequence, CB_GETCURSEL, 0, 0), 0, std::size(frequences) - 1)];
+  if (auto echec = ouvrir_journal(c.j, chemin, mode, entete_csv(e.s->n, {c.separateur}))) {
+    std::string t = echec->genre == echec_journal::existe
+                        ? chemin + " exists already.\n\nThe panel never replaces a file silently: choose Append (to add rows to a log "
+                                   "with the same columns) or Replace under \"If it exists\", or give another name."
+                        : echec->message + ".";
+    dire(e, echec->genre == echec_journal::existe ? chemin + " exists: choose Append or Replace, or another name" : echec->message);
+    MessageBoxW(e.h, en_utf16(t).c_str(), L"gameport panel: cannot start the log", MB_OK | MB_ICONWARNING);
+    return;
+  }
+  e.nom_propose.clear();
+  envoyer(e.ech, std::move(c));
+}
+
+void commander(etat_panneau& e, int id, int notification) {
+  if (id >= id_courbe && id < id_courbe + nombre_ea) {
+    e.cochees[id - id_courbe] = IsDlgButtonChecked(e.h, id) == BST_CHECKED;
+    InvalidateRect(GetDlgItem(e.h, id_graphique), nullptr, FALSE);
+    for (int c = 0; c < nombre_ea; ++c) InvalidateRect(GetDlgItem(e.h, id_barre + c), nullptr, FALSE);
+    return;
+  }
+  if (id >= id_bascule && id < id_bascule + nombre_sb) {
+    commande c;
+    c.o = ordre::sortie_binaire;
+    c.canal = id - id_bascule;
+    c.valeur = IsDlgButtonChecked(e.h, id) == BST_CHECKED ? 1 : 0;
+    envoyer(e.ech, std::move(c));
+    return;
+  }
+  switch (id) {
+    case id_simuler: {
+      commande c;
+      c.o = ordre::simuler;
+      c.oui = IsDlgButtonChecked(e.h, id) == BST_CHECKED;
+      envoyer(e.ech, std::move(c));
+      break;
+    }
+    case id_brancher: envoyer(e.ech, ordonner(ordre::brancher)); break;
+    case id_remettre:
+      remettre_extremes(e.histoire);
+      dire(e, "minimum and maximum reset");
+      break;
+    case id_sa_ecrire: ecrire_analogique(e); break;
+    case IDOK:
+      if (GetFocus() == GetDlgItem(e.h, id_sa_saisie)) ecrire_analogique(e);
+      break;
+    case id_journal_parcourir: parcourir(e); break;
+    case id_demarrer: demarrer_journal(e); break;
+    case id_arreter: envoyer(e.ech, ordonner(ordre::arreter_journal)); break;
+    default: (void)notification;
+  }
+}
+
+void peindre(HWND parent, int id, HDC dc, RECT r) {
+  etat_panneau* e = etat_de(parent);
+  if (!e) return;
+  const contexte_dessin c{e->pal, e->dpi, e->police};
+  if (id >= id_barre && id < id_barre + nombre_ea) return dessiner(dc, r, e->barres[id - id_barre], c);
+  if (id >= id_voyant && id < id_voyant + nombre_eb) return dessiner(dc, r, e->voyants[id - id_voyant], c);
+  if (id == id_graphique) return dessiner(dc, r, donnees_courbes(*e), c);
+  if (id == id_croix) return dessiner(dc, r, donnees_croix(*e), c);
+  if (id == id_boussole) return dessiner(dc, r, e->cadran, c);
+}
+
+LRESULT CALLBACK procedure(HWND h, UINT m, WPARAM w, LPARAM l) {
+  etat_panneau* e = etat_de(h);
+  switch (m) {
+    case WM_NCCREATE: {
+      e = static_cast<etat_panneau*>(reinterpret_cast<CREATESTRUCTW*>(l)->lpCreateParams);
+      e->h = h;
+      SetWindowLongPtrW(h, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(e));
+      break;
+    }
+    case WM_CREATE:
+      creer_controles(h, e->instance);
+      preparer_couleurs(*e);
+      remplir(*e);
+      preparer_dpi(*e, dpi_fenetre(h));
+      e->nom_propose = nom_journal();
+      poser_texte(*e, id_journal_fichier, e->nom_propose);
+      for (int c = 0; c < nombre_ea; ++c) e->barres[c] = donnees_barre(*e, c);
+      demarrer(e->ech, *e->s, h, message_echantillon);
+      return 0;
+    case WM_SIZE:
+      if (e) disposer_controles(*e);
+      return 0;
+    case WM_GETMINMAXINFO: {
+      auto* mm = reinterpret_cast<MINMAXINFO*>(l);
+      const UINT d = e ? e->dpi : dpi_fenetre(h);
+      mm->ptMinTrackSize = {mise_a_l_echelle(640, d), mise_a_l_echelle(480, d)};
+      return 0;
+    }
+    case WM_DPICHANGED: {
+      preparer_dpi(*e, HIWORD(w));
+      const RECT* r = reinterpret_cast<const RECT*>(l);
+      SetWindowPos(h, nullptr, r->left, r->top, r->right - r->left, r->bottom - r->top, SWP_NOZORDER | SWP_NOACTIVATE);
+      disposer_controles(*e);
+      return 0;
+    }
+    case WM_SYSCOLORCHANGE:
+    case WM_THEMECHANGED:
+    case WM_SETTINGCHANGE:
+      if (e) {
+        preparer_couleurs(*e);
+        if (m == WM_SETTINGCHANGE) preparer_dpi(*e, e->dpi);
+        disposer_controles(*e);
+        RedrawWindow(h, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_ERASE);
+      }
+      break;
+    case WM_CTLCOLORSTATIC: {
+      const int id = GetDlgCtrlID(reinterpret_cast<HWND>(l));
+      HDC dc = reinterpret_cast<HDC>(w);
+      if (id == id_banniere) {
+        SetTextColor(dc, GetSysColor(COLOR_INFOTEXT));
+        SetBkColor(dc, GetSysColor(COLOR_INFOBK));
+        return reinterpret_cast<LRESULT>(e->brosse_avis);
+      }
+      if (id == id_dll || id == id_avis) {
+        SetTextColor(dc, GetSysColor(COLOR_GRAYTEXT));
+        SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
+        return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
+      }
+      break;
+    }
+    case WM_COMMAND:
+      if (e) commander(*e, LOWORD(w), HIWORD(w));
+      return 0;
+    case message_echantillon:
+      montrer(*e, prendre_publication(e->ech));
+      return 0;
+    case WM_DESTROY:
+      arreter(e->ech);
+      PostQuitMessage(0);
+      return 0;
+    case WM_NCDESTROY:
+      if (e) {
+        DeleteObject(e->police);
+        DeleteObject(e->grasse);
+        DeleteObject(e->brosse_avis);
+      }
+      break;
+  }
+  return DefWindowProcW(h, m, w, l);
+}
+
+}  // namespace
+
+HWND ouvrir_fenetre(HINSTANCE instance, session& s, const reglages& r, int affichage) {
+  static etat_panneau e;
+  e.instance = instance;
+  e.s = &s;
+  e.r = r;
+  INITCOMMONCONTROLSEX icc{sizeof icc, ICC_STANDARD_CLASSES | ICC_BAR_CLASSES | ICC_LISTVIEW_CLASSES};
+  InitCommonControlsEx(&icc);
+  enregistrer_classe_dessin(instance, peindre);
+  WNDCLASSEXW c{};
+  c.cbSize = sizeof c;
+  c.lpfnWndProc = procedure;
+  c.hInstance = instance;
+  c.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  c.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+  c.lpszClassName = classe_fenetre;
+  if (!RegisterClassExW(&c)) return nullptr;
+  const UINT dpi = dpi_systeme();
+  constexpr DWORD style = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
+  constexpr DWORD etendu = WS_EX_CONTROLPARENT;
+  // Roomy where the screen allows, never beyond it, never below 640x480.
+  RECT travail{0, 0, mise_a_l_echelle(1024, dpi), mise_a_l_echelle(768, dpi)};
+  SystemParametersInfoW(SPI_GETWORKAREA, 0, &travail, 0);
+  const SIZE taille = {std::max(mise_a_l_echelle(640, dpi), std::min<int>(mise_a_l_echelle(960, dpi), travail.right - travail.left)),
+                       std::max(mise_a_l_echelle(480, dpi), std::min<int>(mise_a_l_echelle(680, dpi), travail.bottom - travail.top))};
+  HWND h = CreateWindowExW(etendu, classe_fenetre, en_utf16("gameport panel: " + s.n.titre).c_str(), style, CW_USEDEFAULT,
+                           CW_USEDEFAULT, taille.cx, taille.cy, nullptr, nullptr, instance, &e);
+  if (!h) return nullptr;
+  ShowWindow(h, affichage);
+  UpdateWindow(h);
+  return h;
+}
+
+}  // namespace panneau

@@ -1,0 +1,13 @@
+#pragma once
+// The panel's main window.
+#include <windows.h>
+
+#include "acquisition.h"
+#include "options.h"
+
+namespace panneau {
+
+// Makes and shows the window over an opened session; null if it cannot.
+HWND ouvrir_fenetre(HINSTANCE instance, commun::session& s, const reglages& r, int affichage);
+
+}  // namespace panneau

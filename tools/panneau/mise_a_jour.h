@@ -1,0 +1,15 @@
+#pragma once
+// Shows a new sample: every text that changed, the drawings whose picture changed.
+#include "etat.h"
+
+namespace panneau {
+
+void montrer(etat_panneau& e, publication p);
+// The drawings' data, from the latest sample and the history.
+barre donnees_barre(const etat_panneau& e, int canal);
+voyant donnees_voyant(const etat_panneau& e, int bouton);
+courbes donnees_courbes(const etat_panneau& e);
+croix donnees_croix(const etat_panneau& e);
+boussole donnees_boussole(const etat_panneau& e);
+
+}  // namespace panneau

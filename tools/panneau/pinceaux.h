@@ -1,0 +1,38 @@
+#pragma once
+// GDI helpers for the drawings: objects selected for a scope, filled shapes,
+// text in a box.
+#include <windows.h>
+
+#include <string>
+
+#include "couleurs.h"
+
+namespace panneau {
+
+// Selects an object into a DC for the scope and deletes it afterwards.
+class selection {
+ public:
+  selection(HDC dc, HGDIOBJ objet, bool a_detruire = true) : dc_(dc), objet_(objet), avant_(SelectObject(dc, objet)), detruire_(a_detruire) {}
+  ~selection() {
+    SelectObject(dc_, avant_);
+    if (detruire_) DeleteObject(objet_);
+  }
+  selection(const selection&) = delete;
+  selection& operator=(const selection&) = delete;
+
+ private:
+  HDC dc_;
+  HGDIOBJ objet_, avant_;
+  bool detruire_;
+};
+
+void remplir(HDC dc, const RECT& r, COLORREF c);
+// A drawing's background in the window colour, framed.
+void fond(HDC dc, const RECT& r, const palette& p);
+TEXTMETRICW metriques(HDC dc);
+void cadre(HDC dc, const RECT& r, COLORREF c);
+HPEN stylo(COLORREF c, int largeur, int style = PS_SOLID);
+void ecrire(HDC dc, const RECT& r, const std::wstring& t, COLORREF c, UINT format);
+void ligne(HDC dc, int x0, int y0, int x1, int y1);
+
+}  // namespace panneau

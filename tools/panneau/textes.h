@@ -1,0 +1,50 @@
+#pragma once
+// The panel's texts: what each control says for a sample, as pure formatting
+// (UTF-8), so that what a user and a screen reader get is checked on its own.
+#include <string>
+
+#include "acquisition.h"
+#include "echantillonneur.h"
+#include "historique.h"
+#include "nombres.h"
+
+namespace panneau {
+
+// A name for a control label: '&' doubled, so that it shows as itself.
+std::string sans_mnemonique(const std::string& nom);
+
+// An analog input: its reading, and the lowest or highest seen to two decimals ("" before any).
+std::string valeur(const commun::echantillon& e, int canal);
+std::string extreme(const commun::historique& h, int canal, bool haut);
+// What the bar and the lamps say to a screen reader.
+std::string nom_barre(const commun::noms& n, const commun::capacites& caps, const commun::echantillon& e, int canal);
+std::string nom_voyant(const commun::noms& n, const commun::capacites& caps, const commun::echantillon& e, int bouton);
+std::string nom_croix(const commun::echantillon& e, const commun::capacites& caps);
+std::string chapeau(const commun::echantillon& e, const commun::capacites& caps);
+
+// A binary output's readback and what its device shows: "1 (lit)", "0 (closed)".
+std::string relu(const commun::echantillon& e, int canal);
+// The analog output's two stored forms: "real 2.5, integer 2".
+std::string relu_analogique(const commun::echantillon& e);
+
+// The joystick line and the banner (empty: no banner).
+std::string ligne_manette(const publication& p);
+std::string banniere(const publication& p);
+
+// A value typed for the analog output: the note said beside it once set
+// (what was read, when it is not what was typed), or why it is refused.
+struct saisie {
+  bool valide = false;
+  double valeur = 0;
+  std::string note;  // valid: said after the value set; refused: the reason
+};
+saisie lire_saisie(const std::string& texte);
+
+// The status bar's parts while logging (or after): file, achieved rate, samples, elapsed time, missed times.
+inline constexpr int parties_etat = 5;
+struct etat_barre {
+  std::string parties[parties_etat];
+};
+etat_barre barre_etat(const etat_journal& j, double maintenant, const std::string& dernier);
+
+}  // namespace panneau
