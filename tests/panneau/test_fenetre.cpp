@@ -1,0 +1,392 @@
+// The shipped panel driven as a user drives it, from a second program: it is
+// started with the simulated joystick frozen at chosen times, its controls are
+// read through window messages and pressed as a mouse or keyboard would.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+#include "capture.h"
+#include "controles.h"
+#include "fenetres.h"
+#include "nombres.h"
+#include "simulation.h"
+#include "texte.h"
+
+using namespace essai;
+using namespace panneau;
+
+namespace {
+
+std::string env(const char* nom) {
+  const char* v = std::getenv(nom);
+  return v ? v : "";
+}
+
+std::string bin() { return env("GP_BIN"); }
+std::string temporaire() { return env("GP_TMP"); }
+std::wstring exe_panneau() { return chemin_windows(bin() + "/gameport-panel.exe"); }
+
+// The panel, started for one test and closed at its end.
+struct panneau_ouvert {
+  lance l;
+  explicit panneau_ouvert(const std::wstring& arguments, const std::wstring& exe = exe_panneau()) {
+    l = demarrer(exe, arguments);
+    l.fenetre = attendre_fenetre(l, L"GameportPanel");
+  }
+  ~panneau_ouvert() {
+    if (l.pi.hProcess) fermer(l);
+  }
+  HWND h() const { return l.fenetre; }
+  std::string t(int id) const { return texte(l.fenetre, id); }
+  // Until the control shows this text.
+  bool montre(int id, const std::string& attendu, double secondes = 10) const {
+    return attendre([&] { return t(id) == attendu; }, secondes);
+  }
+};
+
+std::wstring fige(double t) { return L"--sim-time " + commun::en_utf16(commun::afficher(t)); }
+
+std::string lire_fichier(const std::string& chemin) {
+  std::ifstream f(commun::en_utf8(chemin_windows(chemin)), std::ios::binary);
+  std::ostringstream o;
+  o << f.rdbuf();
+  return o.str();
+}
+
+std::vector<std::string> champs(const std::string& ligne) {
+  std::vector<std::string> c;
+  std::stringstream s(ligne);
+  for (std::string x; std::getline(s, x, ',');) c.push_back(x);
+  if (!ligne.empty() && ligne.back() == ',') c.push_back("");
+  return c;
+}
+
+// The calls the simulated devices recorded, without their numbers.
+std::vector<std::string> appels(const panneau_ouvert& p) {
+  std::vector<std::string> r;
+  for (const std::string& l : lignes(p.t(id_appels)))
+    if (l.rfind('#', 0) == 0) r.push_back(l.substr(l.find(' ') + 1));
+  return r;
+}
+
+}  // namespace
+
+TEST(Panel, ShowsTheLibrarysOwnTexts) {
+  panneau_ouvert p(L"--simulate");
+  ASSERT_NE(p.h(), nullptr) << "no panel window";
+  EXPECT_TRUE(p.montre(id_titre, "Gameport = joystick"));
+  EXPECT_EQ(p.t(id_detail), "DLL (32 bits) pour joystick, par Orvandel, le 1 mars 2014");
+  const char* entrees[] = {"joystick X", "joystick Y", "joystick Z", "joystick R", "joystick U", "joystick V", "joystick POV"};
+  for (int c = 0; c < 7; ++c) EXPECT_EQ(p.t(id_courbe + c), entrees[c]);
+  // Windows-1252 names converted: "Arrêt Défil" keeps its accents.
+  const char* sorties[] = {"&0  Verr. Majusc.", "&1  Verr. Num.", "&2  Arr\xC3\xAAt D\xC3\xA9""fil", "&3  CD ouvert"};
+  for (int k = 0; k < 4; ++k) EXPECT_EQ(p.t(id_bascule + k), sorties[k]);
+  EXPECT_EQ(p.t(id_sa_nom), "sortie analogique fictive:");
+  EXPECT_TRUE(p.montre(id_manette, "Joystick 1: simulated joystick, 6 axes, 10 buttons, hat"));
+  EXPECT_TRUE(p.montre(id_banniere, "SIMULATED JOYSTICK: keyboard and CD tray calls are shown here, not carried out."));
+}
+
+// At each frozen time the panel shows what the simulation serves, as the library returns it.
+TEST(Panel, AnalogInputsFollowTheScriptedJoystick) {
+  for (double instant : {0.35, 1.0, 2.6}) {
+    SCOPED_TRACE("simulation frozen at t = " + commun::afficher(instant));
+    const simulation::manette m = simulation::a_l_instant(instant);
+    panneau_ouvert p(fige(instant));
+    ASSERT_NE(p.h(), nullptr);
+    const DWORD champs_[7] = {m.axes[0], m.axes[1], m.axes[2], m.axes[3], m.axes[4], m.axes[5], m.pov};
+    for (int c = 0; c < 7; ++c) {
+      const std::string attendu = commun::afficher(champs_[c] / 256.0);
+      EXPECT_TRUE(p.montre(id_valeur + c, attendu)) << "input " << c << " shows " << p.t(id_valeur + c) << ", not " << attendu;
+      EXPECT_EQ(p.t(id_barre + c), p.t(id_courbe + c) + ": " + attendu);
+      // Frozen, the lowest and the highest seen are the reading itself; a centred hat marks no extreme.
+      const std::string extreme = c == 6 && m.pov == 65535 ? "" : commun::format("%.2f", champs_[c] / 256.0);
+      EXPECT_TRUE(p.montre(id_min + c, extreme)) << p.t(id_min + c);
+      EXPECT_EQ(p.t(id_max + c), extreme);
+    }
+    EXPECT_EQ(p.t(id_croix), "X " + commun::afficher(m.axes[0] / 256.0) + ", Y " + commun::afficher(m.axes[1] / 256.0));
+    const std::string chapeau = m.pov == 65535 ? "hat: centred" : "hat: " + commun::format("%.2f deg", m.pov / 100.0);
+    EXPECT_EQ(p.t(id_chapeau).substr(0, chapeau.size()), chapeau);
+  }
+}
+
+TEST(Panel, RefreshesWhileTheJoystickMoves) {
+  panneau_ouvert p(L"--simulate");
+  ASSERT_NE(p.h(), nullptr);
+  ASSERT_TRUE(attendre([&] { return !p.t(id_valeur).empty(); }));
+  std::vector<std::string> vus{p.t(id_valeur)};
+  attendre([&] {
+    if (p.t(id_valeur) != vus.back()) vus.push_back(p.t(id_valeur));
+    return vus.size() >= 10;
+  }, 5);
+  EXPECT_GE(vus.size(), 10u) << "the X reading changed only " << vus.size() - 1 << " times in 5 s";
+  // The range seen widens as the stick sweeps.
+  EXPECT_NE(p.t(id_min), p.t(id_max));
+}
+
+TEST(Panel, AButtonsLampLightsWhileItIsPressed) {
+  // The simulation presses buttons 0 to 9 in turn, 0.3 s each, then none for 0.6 s.
+  struct cas {
+    double instant;
+    int presse;  // -1: none
+  } cas_[] = {{0.35, 1}, {2.75, 9}, {3.4, -1}};
+  for (const cas& c : cas_) {
+    SCOPED_TRACE("simulation frozen at t = " + commun::afficher(c.instant));
+    panneau_ouvert p(fige(c.instant));
+    ASSERT_NE(p.h(), nullptr);
+    for (int b = 0; b < 10; ++b) {
+      const std::string attendu = "bouton " + std::to_string(b) + (b == c.presse ? ": pressed" : ": released");
+      EXPECT_TRUE(p.montre(id_voyant + b, attendu)) << p.t(id_voyant + b);
+    }
+    // And the lamp is drawn lit: the inside of its disc in the highlight colour, the others not.
+    Sleep(200);
+    for (int b = 0; b < 10; ++b) {
+      const image i = capturer_client(GetDlgItem(p.h(), id_voyant + b));
+      ASSERT_GT(i.largeur, 6);
+      const int d = std::min(i.largeur, i.hauteur);
+      const COLORREF dedans = i.pixel(i.largeur / 2 - d * 3 / 10, i.hauteur / 2);
+      EXPECT_EQ(dedans == GetSysColor(COLOR_HIGHLIGHT), b == c.presse) << "lamp " << b;
+    }
+  }
+}
+
+// Toggling Caps Lock sends exactly the key events the monitor's tests expect,
+// to the simulated keyboard, whether by a click or by Space on the toggle.
+TEST(Panel, CapsLockToggleMakesTheLibrarySendTheKeyEvents) {
+  panneau_ouvert p(L"--simulate");
+  ASSERT_NE(p.h(), nullptr);
+  ASSERT_TRUE(p.montre(id_appels, "none yet"));
+  ASSERT_TRUE(p.montre(id_relu + 0, "0 (unlit)"));
+  auto evenements = [](const char* etat) {
+    return std::vector<std::string>{std::string("GetKeyboardState: Caps Lock ") + etat + ", Num Lock off, Scroll Lock off",
+                                    "MapVirtualKeyA(VK_CAPITAL, 0) -> 0x3A", "keybd_event(VK_CAPITAL, scan 0x3A, extended, press)",
+                                    "MapVirtualKeyA(VK_CAPITAL, 0) -> 0x3A",
+                                    "keybd_event(VK_CAPITAL, scan 0x3A, extended, release)"};
+  };
+  cliquer(p.h(), id_bascule + 0);
+  EXPECT_TRUE(p.montre(id_relu + 0, "1 (lit)")) << p.t(id_relu + 0);
+  EXPECT_TRUE(coche(p.h(), id_bascule + 0));
+  EXPECT_EQ(appels(p), evenements("off"));
+  EXPECT_TRUE(p.montre(id_avis, "binary output 0 (Verr. Majusc.) set to 1"));
+
+  espace(p.h(), id_bascule + 0);
+  EXPECT_TRUE(p.montre(id_relu + 0, "0 (unlit)")) << p.t(id_relu + 0);
+  std::vector<std::string> deux = evenements("off");
+  for (const std::string& e : evenements("on")) deux.push_back(e);
+  EXPECT_EQ(appels(p), deux);
+  EXPECT_FALSE(coche(p.h(), id_bascule + 0));
+
+  // The tray: a media command shown, not sent.
+  cliquer(p.h(), id_bascule + 3);
+  EXPECT_TRUE(p.montre(id_relu + 3, "1 (open)"));
+  EXPECT_EQ(appels(p).back(), "mciSendStringA(\"Set cdaudio door open wait\")");
+}
+
+TEST(Panel, AnalogOutputTakesWhatTheLibraryReads) {
+  panneau_ouvert p(L"--simulate");
+  ASSERT_NE(p.h(), nullptr);
+  ASSERT_TRUE(p.montre(id_sa_relu, "real 0, integer 0"));
+  struct cas {
+    const char* tape;
+    const char* relu;  // nullptr: refused, the readback stays
+    const char* avis;
+  } cas_[] = {
+      {"2.5", "real 2.5, integer 2", "analog output 0 set to 2.5"},
+      {" 7", "real 7, integer 7", "analog output 0 set to 7"},
+      {"1e2", "real 100, integer 100", "analog output 0 set to 100 (read from '1e2')"},
+      {"1,5", nullptr, "not a number: '1,5'"},
+      {"7 ", nullptr, "not a number: '7 '"},
+  };
+  std::string relu = "real 0, integer 0";
+  for (const cas& c : cas_) {
+    SCOPED_TRACE(std::string("typed '") + c.tape + "'");
+    ecrire(p.h(), id_sa_saisie, c.tape);
+    cliquer(p.h(), id_sa_ecrire);
+    EXPECT_TRUE(attendre([&] { return p.t(id_avis).rfind(c.avis, 0) == 0; })) << p.t(id_avis);
+    if (c.relu) relu = c.relu;
+    EXPECT_TRUE(p.montre(id_sa_relu, relu)) << p.t(id_sa_relu);
+  }
+}
+
+TEST(Panel, SaysWhenNoJoystickAnswersAndOffersTheSimulation) {
+  panneau_ouvert p(L"");
+  ASSERT_NE(p.h(), nullptr);
+  // No joystick exists under Wine here.
+  ASSERT_TRUE(attendre([&] { return p.t(id_banniere).rfind("JOYSTICK 1 DOES NOT ANSWER (joyGetPosEx error", 0) == 0; }))
+      << p.t(id_banniere);
+  EXPECT_EQ(p.t(id_barre), "joystick X: no reading");
+  EXPECT_EQ(p.t(id_voyant), "bouton 0: released");
+  EXPECT_FALSE(IsWindowVisible(GetDlgItem(p.h(), id_appels)));
+  cliquer(p.h(), id_simuler);
+  EXPECT_TRUE(attendre([&] { return p.t(id_banniere).rfind("SIMULATED JOYSTICK", 0) == 0; })) << p.t(id_banniere);
+  EXPECT_TRUE(attendre([&] { return IsWindowVisible(GetDlgItem(p.h(), id_appels)) != FALSE; }));
+  cliquer(p.h(), id_brancher);
+  EXPECT_TRUE(attendre([&] { return p.t(id_barre) == "joystick X: no reading"; })) << p.t(id_barre);
+  cliquer(p.h(), id_simuler);
+  EXPECT_TRUE(attendre([&] { return p.t(id_banniere).rfind("JOYSTICK 1 DOES NOT ANSWER", 0) == 0; })) << p.t(id_banniere);
+}
+
+// A log started and stopped from the window: the monitor's columns, whole rows,
+// and an existing file never replaced without being asked.
+TEST(Panel, LogHoldsWholeRowsInTheMonitorsFormat) {
+  const std::string journal = temporaire() + "/panel-log.csv", reference = temporaire() + "/monitor-log.csv";
+  DeleteFileW(chemin_windows(journal).c_str());
+  DeleteFileW(chemin_windows(reference).c_str());
+  {
+    lance m = demarrer(chemin_windows(bin() + "/gameport-monitor.exe"),
+                       L"--log \"" + chemin_windows(reference) + L"\" --duration 0.3 --simulate");
+    ASSERT_EQ(attendre_fin(m, 30), 0) << "the monitor's log failed";
+  }
+  const std::vector<std::string> du_moniteur = lignes(lire_fichier(reference));
+  ASSERT_GE(du_moniteur.size(), 2u);
+
+  panneau_ouvert p(L"--simulate");
+  ASSERT_NE(p.h(), nullptr);
+  HWND etat = GetDlgItem(p.h(), id_etat);
+  auto demarrer_journal = [&] {
+    ecrire(p.h(), id_journal_fichier, journal);
+    cliquer(p.h(), id_demarrer);
+  };
+  auto arreter_journal = [&] {
+    EXPECT_TRUE(attendre([&] { return texte_barre_etat(p.l, etat, 0).rfind("Logging to ", 0) == 0; })) << texte_barre_etat(p.l, etat, 0);
+    EXPECT_TRUE(attendre([&] { return std::atoi(texte_barre_etat(p.l, etat, 2).c_str()) >= 5; })) << texte_barre_etat(p.l, etat, 2);
+    cliquer(p.h(), id_arreter);
+    std::string fin;
+    EXPECT_TRUE(attendre([&] { return (fin = texte_barre_etat(p.l, etat, 0)).rfind("Not logging; last log: wrote ", 0) == 0; })) << fin;
+    return fin;
+  };
+  demarrer_journal();
+  const std::string fin = arreter_journal();
+  const long long annonces = std::atoll(fin.c_str() + std::string("Not logging; last log: wrote ").size());
+
+  const std::string contenu = lire_fichier(journal);
+  ASSERT_GE(contenu.size(), 2u);
+  EXPECT_EQ(contenu.substr(contenu.size() - 2), "\r\n") << "the file does not end on a whole row";
+  const std::vector<std::string> rangs = lignes(contenu);
+  ASSERT_GE(rangs.size(), 6u);
+  EXPECT_EQ(rangs[0], du_moniteur[0]) << "the header differs from the monitor's";
+  EXPECT_EQ(static_cast<long long>(rangs.size() - 1), annonces);
+  const std::size_t colonnes = champs(rangs[0]).size();
+  const std::regex horodatage(R"(\d{4}-\d{2}-\d{2}T\d{2}:\d{2}:\d{2}\.\d{3}[+-]\d{2}:\d{2})");
+  double avant = -1;
+  for (std::size_t i = 1; i < rangs.size(); ++i) {
+    const std::vector<std::string> c = champs(rangs[i]);
+    ASSERT_EQ(c.size(), colonnes) << "row " << i << ": " << rangs[i];
+    EXPECT_EQ(c.size(), champs(du_moniteur[1]).size());
+    const double t = std::atof(c[0].c_str());
+    EXPECT_GT(t, avant) << "row " << i;
+    avant = t;
+    EXPECT_TRUE(std::regex_match(c[1], horodatage)) << c[1];
+  }
+
+  // The same name again: refused, and the file stays as it was.
+  demarrer_journal();
+  const boite b = attendre_boite(p.l);
+  EXPECT_NE(b.texte.find("exists already"), std::string::npos) << b.texte;
+  repondre(b);
+  EXPECT_EQ(lire_fichier(journal), contenu);
+  // Appended: more rows under the one header.
+  SendMessageW(GetDlgItem(p.h(), id_existant), CB_SETCURSEL, 1, 0);
+  demarrer_journal();
+  arreter_journal();
+  const std::vector<std::string> apres = lignes(lire_fichier(journal));
+  EXPECT_GT(apres.size(), rangs.size());
+  EXPECT_EQ(std::count(apres.begin(), apres.end(), rangs[0]), 1);
+}
+
+// Without a usable DLL the panel says why in a box instead of failing.
+TEST(Panel, SaysWhyInABoxWhenTheDllIsMissingOrOfTheOtherBitness) {
+  const std::string autre = env("GP_AUTRE_DLL");
+  struct cas {
+    const char* nom;
+    std::string dll;  // copied beside the panel as gameport.dll; empty: none
+    std::vector<std::string> dit;
+  } cas_[] = {
+      {"missing", "", {"needs gameport.dll in its own folder", "gameport.dll", "(error 126)"}},
+      {"other bitness", autre, {"a program can only load a DLL of its own bitness", "(error 193)"}},
+  };
+  for (const cas& c : cas_) {
+    SCOPED_TRACE(c.nom);
+    const std::string dossier = temporaire() + "/" + (c.dll.empty() ? "sans-dll" : "autre-dll");
+    CreateDirectoryW(chemin_windows(dossier).c_str(), nullptr);
+    const std::wstring exe = chemin_windows(dossier + "/gameport-panel.exe");
+    ASSERT_TRUE(CopyFileW(exe_panneau().c_str(), exe.c_str(), FALSE));
+    if (!c.dll.empty()) {
+      ASSERT_TRUE(CopyFileW(chemin_windows(c.dll).c_str(), chemin_windows(dossier + "/gameport.dll").c_str(), FALSE));
+    }
+    lance l = demarrer(exe, L"");
+    const boite b = attendre_boite(l);
+    ASSERT_NE(b.h, nullptr) << "no message box";
+    EXPECT_EQ(b.titre, "gameport panel: cannot use gameport.dll");
+    for (const std::string& d : c.dit) EXPECT_NE(b.texte.find(d), std::string::npos) << "no '" << d << "' in:\n" << b.texte;
+    repondre(b);
+    EXPECT_EQ(attendre_fin(l), 3);
+  }
+}
+
+// Screenshots at 96 and 192 dots per inch, as test artefacts. The 192 one is
+// taken from a new process after Wine's LogPixels is set, and the setting is
+// put back whatever happens.
+namespace {
+
+struct reglage_dpi {
+  DWORD avant = 0;
+  bool existait = false;
+  explicit reglage_dpi(DWORD dpi) {
+    HKEY k;
+    RegCreateKeyExW(HKEY_CURRENT_USER, L"Control Panel\\Desktop", 0, nullptr, 0, KEY_QUERY_VALUE | KEY_SET_VALUE, nullptr, &k, nullptr);
+    DWORD n = sizeof avant;
+    existait = RegQueryValueExW(k, L"LogPixels", nullptr, nullptr, reinterpret_cast<BYTE*>(&avant), &n) == ERROR_SUCCESS;
+    RegSetValueExW(k, L"LogPixels", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&dpi), sizeof dpi);
+    RegCloseKey(k);
+  }
+  ~reglage_dpi() {
+    HKEY k;
+    RegOpenKeyExW(HKEY_CURRENT_USER, L"Control Panel\\Desktop", 0, KEY_SET_VALUE, &k);
+    if (existait) RegSetValueExW(k, L"LogPixels", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&avant), sizeof avant);
+    else RegDeleteValueW(k, L"LogPixels");
+    RegCloseKey(k);
+  }
+};
+
+// Resizes the window, lets a few frames pass, and saves it; gives a control's height.
+int photographier(const panneau_ouvert& p, int largeur, int hauteur, const std::string& nom) {
+  SetWindowPos(p.h(), nullptr, 0, 0, largeur, hauteur, SWP_NOZORDER | SWP_NOACTIVATE);
+  DWORD_PTR r = 0;
+  SendMessageTimeoutW(p.h(), WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 5000, &r);
+  Sleep(700);
+  RECT f;
+  GetWindowRect(p.h(), &f);
+  EXPECT_EQ(f.right - f.left, largeur);
+  EXPECT_TRUE(enregistrer_png(capturer(p.h()), env("GP_ARTEFACTS") + "/" + nom)) << nom;
+  RECT c;
+  GetWindowRect(GetDlgItem(p.h(), id_demarrer), &c);
+  return c.bottom - c.top;
+}
+
+}  // namespace
+
+TEST(Panel, ScreenshotsAt96And192Dpi) {
+  int a96 = 0, a192 = 0;
+  {
+    panneau_ouvert p(fige(1.2));
+    ASSERT_NE(p.h(), nullptr);
+    ASSERT_TRUE(attendre([&] { return !p.t(id_valeur).empty(); }));
+    cliquer(p.h(), id_bascule + 1);
+    a96 = photographier(p, 640, 480, "panel-96dpi-640x480.png");
+    photographier(p, 1024, 720, "panel-96dpi-1024x720.png");
+  }
+  {
+    reglage_dpi d(192);
+    panneau_ouvert p(fige(1.2));
+    ASSERT_NE(p.h(), nullptr);
+    ASSERT_TRUE(attendre([&] { return !p.t(id_valeur).empty(); }));
+    a192 = photographier(p, 1280, 960, "panel-192dpi-1280x960.png");
+  }
+  // Per-monitor aware: at 192 dpi the controls are drawn twice as large, not stretched.
+  EXPECT_NEAR(a192, 2 * a96, 3) << "a button is " << a96 << " px high at 96 dpi and " << a192 << " at 192";
+}
