@@ -10,6 +10,7 @@
 #include <mutex>
 #include <thread>
 
+#include "bilan_journal.h"
 #include "cadence.h"
 #include "console.h"
 #include "historique.h"
@@ -74,10 +75,7 @@ void echantillonner(session& s, journal& j, const reglages& r, partage& p) {
 
 std::string duree_texte(double secondes_) { return format("%.1f s", secondes_); }
 
-std::string resume(const cadence& c, const reglages& r) {
-  return format("%.1f samples per second of %s asked, ", frequence_atteinte(c), afficher(frequence(r)).c_str()) +
-         pluriel(c.manques, "sample time missed", "sample times missed");
-}
+std::string resume(const cadence& c, const reglages& r) { return resume_cadence(c, frequence(r)); }
 
 std::vector<ligne> image(const session& s, const echantillon& e, const cadence& c, const historique& h,
                          const std::string& annonce_, const reglages& r, taille t) {
@@ -152,16 +150,11 @@ code_sortie enregistrer(session& s, const reglages& r) {
   console::clavier_rendu();
   if (affichage) console::fermer(cadre);
   fermer_journal(j);
-  const long long dans_le_fichier = j.rangs_avant + j.rangs;
   if (p.erreur) {
-    console::erreur("gameport-monitor: cannot write " + r.fichier + ": " + *p.erreur + "; " +
-                    pluriel(dans_le_fichier, "whole row is", "whole rows are") + " in the file, the last taken was left out\n");
+    console::erreur("gameport-monitor: " + echec_ecriture(j, *p.erreur) + "\n");
     return fichier_journal;
   }
-  std::string fin = "wrote " + pluriel(j.rangs, "sample", "samples") + " to " + r.fichier + " in " + duree_texte(p.c.dernier) +
-                    ": " + resume(p.c, r);
-  if (r.ajout) fin += "; the file now holds " + pluriel(dans_le_fichier, "row", "rows");
-  console::erreur(fin + "\n");
+  console::erreur(bilan_journal(j, p.c, frequence(r), r.ajout) + "\n");
   return ctrl_c ? interrompu : succes;
 }
 
