@@ -139,32 +139,6 @@ TEST(Loading, MachineOfAPeImage) {
   EXPECT_EQ(machine_fichier(std::string(std::getenv("GP_BIN")) + "/gameport.dll"), architecture);
 }
 
-TEST(Texts, AnalogOutputEntryReadsTheLibrarysSyntax) {
-  struct cas {
-    const char* tape;
-    bool valide;
-    double valeur;
-    const char* note;
-  } cas_[] = {
-      {"2.5", true, 2.5, ""},
-      {" 7", true, 7, ""},  // leading blanks are the syntax's, not worth a note
-      {"-0.000", true, -0.0, " (read from '-0.000')"},
-      {"1e400", true, HUGE_VAL, ": '1e400' is "},
-      {"1,5", false, 0, "not a number: '1,5': "},
-      {"", false, 0, "not a number: '': "},
-      {"7 ", false, 0, "not a number: '7 ': "},
-  };
-  for (const cas& c : cas_) {
-    SCOPED_TRACE(std::string("'") + c.tape + "'");
-    const saisie s = lire_saisie(c.tape);
-    EXPECT_EQ(s.valide, c.valide);
-    if (c.valide) {
-      EXPECT_EQ(s.valeur, c.valeur);
-    }
-    EXPECT_EQ(s.note.substr(0, std::string(c.note).size()), c.note) << s.note;
-  }
-}
-
 TEST(Texts, ReadbacksSayWhatTheDeviceShows) {
   commun::echantillon e{};
   e.r.rsb[0] = 1;

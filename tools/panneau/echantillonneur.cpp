@@ -3,9 +3,9 @@
 #include <mmsystem.h>
 
 #include <algorithm>
-#include <climits>
-#include <cmath>
 
+#include "bilan_journal.h"
+#include "commandes.h"
 #include "horloge.h"
 #include "horodatage.h"
 #include "nombres.h"
@@ -24,40 +24,19 @@ struct enregistrement {
   moment mur;        // the wall clock at its start
   format_csv f;
   double frequence = 0;
+  bool ajout = false;  // appended to an existing file
 };
-
-std::string resume(const enregistrement& r) {
-  return format("%.1f samples per second of %s asked, ", frequence_atteinte(r.c), afficher(r.frequence).c_str()) +
-         pluriel(r.c.manques, "sample time missed", "sample times missed");
-}
-
-std::string nom_sortie(const session& s, int canal) {
-  const std::string nom = canal < nombre_sb ? s.n.sb[canal] : depuis_1252(s.d.stdnsb(canal));
-  return format("binary output %d", canal) + (nom.empty() ? std::string() : " (" + nom + ")");
-}
 
 // Carries out one command; says what it did.
 std::string executer(session& s, enregistrement& r, commande& c, double instant, std::string& dernier) {
   switch (c.o) {
-    case ordre::sortie_binaire: {
-      const std::int32_t reponse = s.d.stdsb(c.canal, c.valeur);
-      return nom_sortie(s, c.canal) + format(" set to %d", static_cast<int>(c.valeur)) +
-             (reponse != 0 ? format(" (the library answered %d)", static_cast<int>(reponse)) : std::string());
-    }
-    case ordre::sortie_analogique: {
-      // Both stored forms, so that their readbacks agree.
-      s.d.stdsad(0, c.reel);
-      const double entier = std::clamp(std::nearbyint(c.reel), static_cast<double>(INT_MIN), static_cast<double>(INT_MAX));
-      s.d.stdsa(0, std::isnan(entier) ? 0 : static_cast<std::int32_t>(entier));
-      return "analog output 0 set to " + afficher(c.reel) + c.note;
-    }
+    case ordre::sortie_binaire: return basculer_binaire(s, c.canal);
+    case ordre::sortie_analogique: return saisir_analogique(s, c.texte);
     case ordre::simuler:
       if (auto e = commun::simuler(s, c.oui)) return *e;
       return c.oui ? "simulated joystick on: the keyboard and CD tray calls are shown, not carried out"
                    : "simulation off: the real devices serve the DLL";
-    case ordre::brancher:
-      basculer_branchement(s);
-      return simulation::branchee() ? "simulated joystick plugged in" : "simulated joystick unplugged";
+    case ordre::brancher: return basculer_simulee(s);
     case ordre::demarrer_journal:
       if (r.j) {
         fermer_journal(c.j);
@@ -68,18 +47,16 @@ std::string executer(session& s, enregistrement& r, commande& c, double instant,
       r.c.periode = 1.0 / c.frequence;
       r.frequence = c.frequence;
       r.f.separateur = c.separateur;
+      r.ajout = c.ajout;
       r.debut = instant;
       r.mur = commun::maintenant();
       return "logging to " + r.j->chemin + " at " + afficher(c.frequence) + " samples per second";
     case ordre::arreter_journal: {
       if (!r.j) return {};
       fermer_journal(*r.j);
-      std::string fin = "wrote " + pluriel(r.j->rangs, "sample", "samples") + " to " + r.j->chemin + format(" in %.1f s: ", r.c.dernier) +
-                        resume(r);
-      if (r.j->rangs_avant > 0) fin += "; the file now holds " + pluriel(r.j->rangs_avant + r.j->rangs, "row", "rows");
+      dernier = bilan_journal(*r.j, r.c, r.frequence, r.ajout);
       r.j.reset();
-      dernier = fin;
-      return fin;
+      return dernier;
     }
   }
   return {};
@@ -140,8 +117,7 @@ void boucle(echantillonneur& x) {
         noter_prise(r.c, rang.t);
       } else {
         fermer_journal(*r.j);
-        erreur = "cannot write " + r.j->chemin + ": " + *erreur + "; " +
-                 pluriel(r.j->rangs_avant + r.j->rangs, "whole row is", "whole rows are") + " in the file, the last taken was left out";
+        erreur = echec_ecriture(*r.j, *erreur);
         messages.push_back("log stopped: " + *erreur);
         dernier = "stopped by a write error";
         r.j.reset();

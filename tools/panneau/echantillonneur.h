@@ -27,15 +27,14 @@ enum class ordre { sortie_binaire, sortie_analogique, simuler, brancher, demarre
 
 struct commande {
   ordre o = ordre::brancher;
-  int canal = 0;
-  std::int32_t valeur = 0;
-  double reel = 0;
-  std::string note;  // with sortie_analogique: what to say beside the value set
-  bool oui = false;
-  // demarrer_journal: an opened log, its rate and separator.
+  int canal = 0;       // sortie_binaire: the output toggled
+  std::string texte;   // sortie_analogique: the value as typed
+  bool oui = false;    // simuler: on or off
+  // demarrer_journal: an opened log, its rate and separator, and whether it was appended to.
   commun::journal j;
   double frequence = 10;
   char separateur = ',';
+  bool ajout = false;
 };
 
 inline commande ordonner(ordre o) {

@@ -43,6 +43,7 @@ struct etat_panneau {
   croix manche;
   options_disposition disposition;
   std::string nom_propose;             // the log name the panel offered
+  bool renouveler_nom = false;         // that name was used: offer a new one when the log ends
   bool journal_actif = false;
 };
 

@@ -2,7 +2,6 @@
 
 #include <commctrl.h>
 #include <commdlg.h>
-#include <shlobj.h>
 
 #include <algorithm>
 #include <cmath>
@@ -194,28 +193,11 @@ void remplir(etat_panneau& e) {
   SendMessageW(table, LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&it));
 }
 
-// A log name in the user's documents, stamped with the time, that no file has yet.
-std::string nom_journal() {
-  wchar_t dossier[MAX_PATH] = {};
-  std::string d = SUCCEEDED(SHGetFolderPathW(nullptr, CSIDL_PERSONAL, nullptr, 0, dossier)) ? en_utf8(dossier) + "\\" : "";
-  SYSTEMTIME s;
-  GetLocalTime(&s);
-  return d + format("gameport-%04u%02u%02u-%02u%02u%02u.csv", s.wYear, s.wMonth, s.wDay, s.wHour, s.wMinute, s.wSecond);
-}
-
 void dire(etat_panneau& e, const std::string& m) { poser_texte(e, id_avis, m); }
 
 void ecrire_analogique(etat_panneau& e) {
-  const std::string t = texte_de(e.h, id_sa_saisie);
-  const saisie s = lire_saisie(t);
-  if (!s.valide) {
-    dire(e, s.note);
-    return;
-  }
-  commande c;
-  c.o = ordre::sortie_analogique;
-  c.reel = s.valeur;
-  c.note = s.note;
+  commande c = ordonner(ordre::sortie_analogique);
+  c.texte = texte_de(e.h, id_sa_saisie);
   envoyer(e.ech, std::move(c));
 }
 
@@ -243,8 +225,7 @@ void demarrer_journal(etat_panneau& e) {
     return;
   }
   const auto mode = static_cast<mode_ouverture>(std::clamp<LRESULT>(SendDlgItemMessageW(e.h, id_existant, CB_GETCURSEL, 0, 0), 0, 2));
-  commande c;
-  c.o = ordre::demarrer_journal;
+  commande c = ordonner(ordre::demarrer_journal);
   c.separateur = IsDlgButtonChecked(e.h, id_point_virgule) == BST_CHECKED ? ';' : ',';
   c.frequence = frequences[std::clamp<LRESULT>(SendDlgItemMessageW(e.h, id_frequence, CB_GETCURSEL, 0, 0), 0, std::size(frequences) - 1)];
   if (auto echec = ouvrir_journal(c.j, chemin, mode, entete_csv(e.s->n, {c.separateur}))) {
@@ -256,7 +237,8 @@ void demarrer_journal(etat_panneau& e) {
     MessageBoxW(e.h, en_utf16(t).c_str(), L"gameport panel: cannot start the log", MB_OK | MB_ICONWARNING);
     return;
   }
-  e.nom_propose.clear();
+  c.ajout = mode == mode_ouverture::ajout;
+  e.renouveler_nom = chemin == e.nom_propose;
   envoyer(e.ech, std::move(c));
 }
 
@@ -268,17 +250,15 @@ void commander(etat_panneau& e, int id, int notification) {
     return;
   }
   if (id >= id_bascule && id < id_bascule + nombre_sb) {
-    commande c;
-    c.o = ordre::sortie_binaire;
+    // A toggle flips the output from its readback, as the monitor's keys do.
+    commande c = ordonner(ordre::sortie_binaire);
     c.canal = id - id_bascule;
-    c.valeur = IsDlgButtonChecked(e.h, id) == BST_CHECKED ? 1 : 0;
     envoyer(e.ech, std::move(c));
     return;
   }
   switch (id) {
     case id_simuler: {
-      commande c;
-      c.o = ordre::simuler;
+      commande c = ordonner(ordre::simuler);
       c.oui = IsDlgButtonChecked(e.h, id) == BST_CHECKED;
       envoyer(e.ech, std::move(c));
       break;
@@ -324,8 +304,7 @@ LRESULT CALLBACK procedure(HWND h, UINT m, WPARAM w, LPARAM l) {
       preparer_couleurs(*e);
       remplir(*e);
       preparer_dpi(*e, dpi_fenetre(h));
-      e->nom_propose = nom_journal();
-      poser_texte(*e, id_journal_fichier, e->nom_propose);
+      proposer_nom_journal(*e);
       for (int c = 0; c < nombre_ea; ++c) e->barres[c] = donnees_barre(*e, c);
       demarrer(e->ech, *e->s, h, message_echantillon);
       return 0;

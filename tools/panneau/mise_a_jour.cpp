@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "manette.h"
+#include "plateforme.h"
 #include "textes.h"
 #include "texte.h"
 
@@ -53,12 +54,21 @@ void montrer_journal(etat_panneau& e) {
   }
   if (j.actif == e.journal_actif) return;
   e.journal_actif = j.actif;
+  if (!j.actif && e.renouveler_nom) proposer_nom_journal(e);
   for (int id : {id_journal_fichier, id_journal_parcourir, id_frequence, id_existant, id_point_virgule, id_demarrer})
     activer(e.h, id, !j.actif);
   activer(e.h, id_arreter, j.actif);
 }
 
 }  // namespace
+
+void proposer_nom_journal(etat_panneau& e) {
+  SYSTEMTIME maintenant;
+  GetLocalTime(&maintenant);
+  e.nom_propose = nom_journal(dossier_documents(), maintenant);
+  e.renouveler_nom = false;
+  poser_texte(e, id_journal_fichier, e.nom_propose);
+}
 
 bool poser_texte(etat_panneau& e, int id, const std::string& utf8) {
   std::wstring t = en_utf16(utf8);

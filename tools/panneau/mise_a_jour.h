@@ -5,6 +5,8 @@
 namespace panneau {
 
 void montrer(etat_panneau& e, publication p);
+// Offers a new log name in the user's documents, stamped with the time.
+void proposer_nom_journal(etat_panneau& e);
 // The drawings' data, from the latest sample and the history.
 barre donnees_barre(const etat_panneau& e, int canal);
 voyant donnees_voyant(const etat_panneau& e, int bouton);

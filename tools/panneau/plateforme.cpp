@@ -1,5 +1,9 @@
 #include "plateforme.h"
 
+#include <shlobj.h>
+
+#include "texte.h"
+
 namespace panneau {
 namespace {
 
@@ -59,6 +63,12 @@ SIZE taille_fenetre(SIZE client, DWORD style, DWORD style_etendu, UINT dpi) {
   if (!(AdjustWindowRectExForDpi_ && AdjustWindowRectExForDpi_(&r, style, FALSE, style_etendu, dpi)))
     AdjustWindowRectEx(&r, style, FALSE, style_etendu);
   return {r.right - r.left, r.bottom - r.top};
+}
+
+std::string dossier_documents() {
+  wchar_t dossier[MAX_PATH] = {};
+  if (FAILED(SHGetFolderPathW(nullptr, CSIDL_PERSONAL, nullptr, 0, dossier)) || !dossier[0]) return {};
+  return commun::en_utf8(dossier) + "\\";
 }
 
 bool contraste_eleve() {

@@ -4,6 +4,8 @@
 // still starts on older systems, where the whole screen has one DPI.
 #include <windows.h>
 
+#include <string>
+
 namespace panneau {
 
 inline constexpr UINT dpi_standard = 96;
@@ -18,6 +20,9 @@ int metrique(int index, UINT dpi);
 
 // The window size that gives this client size.
 SIZE taille_fenetre(SIZE client, DWORD style, DWORD style_etendu, UINT dpi);
+
+// The user's documents folder, UTF-8, ending in a backslash; empty if the system does not say.
+std::string dossier_documents();
 
 // Whether a high-contrast theme is on: then only system colours are used.
 bool contraste_eleve();

@@ -65,14 +65,8 @@ std::string banniere(const publication& p) {
   return {};
 }
 
-saisie lire_saisie(const std::string& texte) {
-  const lecture_nombre l = lire_nombre(texte);
-  if (!l.valide) return {false, 0, "not a number: '" + texte + "': " + l.raison};
-  saisie s{true, l.valeur, {}};
-  // Say what was read when it is not what was typed.
-  if (!l.raison.empty()) s.note = ": '" + texte + "' is " + l.raison;
-  else if (texte.substr(texte.find_first_not_of(' ')) != afficher(l.valeur)) s.note = " (read from '" + texte + "')";
-  return s;
+std::string nom_journal(const std::string& dossier, const SYSTEMTIME& t) {
+  return dossier + format("gameport-%04u%02u%02u-%02u%02u%02u.csv", t.wYear, t.wMonth, t.wDay, t.wHour, t.wMinute, t.wSecond);
 }
 
 etat_barre barre_etat(const etat_journal& j, double maintenant, const std::string& dernier) {

@@ -1,6 +1,8 @@
 #pragma once
 // The panel's texts: what each control says for a sample, as pure formatting
 // (UTF-8), so that what a user and a screen reader get is checked on its own.
+#include <windows.h>
+
 #include <string>
 
 #include "acquisition.h"
@@ -31,14 +33,8 @@ std::string relu_analogique(const commun::echantillon& e);
 std::string ligne_manette(const publication& p);
 std::string banniere(const publication& p);
 
-// A value typed for the analog output: the note said beside it once set
-// (what was read, when it is not what was typed), or why it is refused.
-struct saisie {
-  bool valide = false;
-  double valeur = 0;
-  std::string note;  // valid: said after the value set; refused: the reason
-};
-saisie lire_saisie(const std::string& texte);
+// A log name that no earlier log has: gameport-YYYYMMDD-HHMMSS.csv in the folder.
+std::string nom_journal(const std::string& dossier, const SYSTEMTIME& t);
 
 // The status bar's parts while logging (or after): file, achieved rate, samples, elapsed time, missed times.
 inline constexpr int parties_etat = 5;
