@@ -21,8 +21,10 @@ mkdir -p "$GP_ARTEFACTS"
 GP_TMP=$(mktemp -d)
 export GP_TMP
 trap 'rm -rf "$GP_TMP"' EXIT
-# A screen large enough for the window at 200 %; Wine's virtual desktop for the tests lives on it.
-xvfb-run -a -s "-screen 0 2200x1500x24" "$GP_WINE" "$GP_ESSAIS" 2> >(grep -v '^X connection to\|^XIO: \|after [0-9]* requests' >&2) ||
-  echecs=$((echecs + 1))
+# A screen large enough for the window at 200 %; Wine's virtual desktop for
+# the tests lives on it. The output goes to a file, not to CTest's pipe: the
+# desktop's own Wine process inherits it and may outlive the tests by a moment.
+xvfb-run -a -s "-screen 0 2200x1500x24" "$GP_WINE" "$GP_ESSAIS" >"$GP_TMP/sortie" 2>&1 || echecs=$((echecs + 1))
+grep -v '^X connection to\|^XIO: \|after [0-9]* requests' "$GP_TMP/sortie"
 ls "$GP_ARTEFACTS"/*.png 2>/dev/null | sed 's/^/screenshot: /'
 exit $((echecs > 0))

@@ -168,10 +168,8 @@ std::string texte_cellule(const lance& l, HWND table, int rangee, int colonne) {
   return commun::en_utf8(d.lire(sizeof(LVITEMW), n));
 }
 
-void cliquer(HWND parent, int id) {
-  DWORD_PTR r = 0;
-  SendMessageTimeoutW(GetDlgItem(parent, id), BM_CLICK, 0, 0, SMTO_ABORTIFHUNG, 5000, &r);
-}
+// Posted, not sent: a click that opens a message box must not hold the test.
+void cliquer(HWND parent, int id) { PostMessageW(GetDlgItem(parent, id), BM_CLICK, 0, 0); }
 
 void espace(HWND parent, int id) {
   HWND c = GetDlgItem(parent, id);
