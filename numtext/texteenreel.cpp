@@ -65,8 +65,10 @@ Parse texteenreel(const char* text) noexcept {
     if (text == nullptr) return {0, false};
     const char* p = text;
     while (*p == ' ') ++p;
+    // Signs by branches, not by arithmetic on the pointer: the reads that
+    // follow then start before the sign's byte is loaded.
     const bool negative = *p == '-';
-    p += *p == '-' || *p == '+';
+    if (*p == '-' || *p == '+') ++p;
 
     const char* const int_begin = p;
     std::uint64_t w = 0;
@@ -83,11 +85,12 @@ Parse texteenreel(const char* text) noexcept {
     if ((*p | 0x20) == 'e') {
         ++p;
         const bool negative_exponent = *p == '-';
-        p += *p == '-' || *p == '+';
-        if (!is_digit(*p)) return {0, false};
+        if (*p == '-' || *p == '+') ++p;
+        const char* const exponent_begin = p;
         std::uint32_t e = 0;
-        for (unsigned d; (d = digit_value(*p)) <= 9 && e < 100000000; ++p) e = e * 10 + d;
-        if (is_digit(*p)) return general(text);  // ten digits or more, leading zeros aside
+        p = accumulate_digits(p, e);
+        if (p == exponent_begin) return {0, false};
+        if (p - exponent_begin > 9) return general(text);  // might not fit: leave it to the long way
         q += negative_exponent ? -static_cast<int>(e) : static_cast<int>(e);
     }
     if (*p != '\0') return {0, false};
