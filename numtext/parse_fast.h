@@ -26,22 +26,22 @@ inline Estimate quick_binary64(std::uint64_t w, int q) {
     const int lz = __builtin_clzll(w);
     const U128 p = mul_64x64(w << lz, pow10_table.t[q - pow10_min].hi);
     const int high = static_cast<int>(p.hi >> 63);  // P's top bit is bit 126 or 127
-    const int ex = 190 + high + pow10_shift(q) - lz;
-    if (ex < -1022 || ex > 1023) return {0, false};
-    const int shift = 10 + high;  // where the 53 bits of a normal result end in P's high word
-    const std::uint64_t m = p.hi >> shift;
-    // Branch-free: the rounding bit is as likely set as clear.
-    std::uint64_t up = (p.hi >> (shift - 1)) & 1;
-    const std::uint64_t below_mask = (std::uint64_t{1} << (shift - 1)) - 1;
-    const std::uint64_t below = p.hi & below_mask;
-    const std::uint64_t base = static_cast<std::uint64_t>(ex + 1022) << 52;
-    if (q >= 0 && q <= pow10_exact_high_max) {  // P is the exact value: ties go to even
-        up &= (m & 1) | (below != 0) | (p.lo != 0);
-        return {base + m + up, true};
+    const int biased = 190 + 1022 + high + pow10_shift(q) - lz;  // the exponent field, less one
+    if (static_cast<unsigned>(biased) > 2045) return {0, false};  // not a normal result
+    // The 53 bits of the result and the rounding bit, rounded half up: the
+    // hidden bit adds one to the exponent field, and a carry to 2^53 moves to
+    // the next binade. No branch: the rounding bit is as likely set as clear.
+    const int below = 9 + high;  // bits of P's high word below the rounding bit
+    const std::uint64_t low_end = p.hi >> below;
+    const std::uint64_t bits = (static_cast<std::uint64_t>(biased) << 52) + ((low_end + 1) >> 1);
+    if (q >= 0 && q <= pow10_exact_high_max) {  // P is the exact value: a tie goes to even
+        const bool tie = (low_end & 1) != 0 && (p.hi & ((std::uint64_t{1} << below) - 1)) == 0 && p.lo == 0;
+        return {bits - (tie && (low_end & 2) == 0), true};
     }
-    // Otherwise the value lies strictly above P: a set rounding bit rounds up,
-    // and a clear one down unless adding one to P's high word could reach it.
-    return {base + m + up, (up | (below != below_mask)) != 0};
+    // Otherwise the value lies in [P, P + 2^64): decided when one more unit of
+    // P's high word rounds alike (a high word of all ones is left undecided).
+    const std::uint64_t high_end = (p.hi + 1) >> below;
+    return {bits, (low_end + 1) >> 1 == (high_end + 1) >> 1};
 }
 
 // The value is w * 10^q, or when `more` is set lies strictly between

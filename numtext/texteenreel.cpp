@@ -3,6 +3,7 @@
 // 64x64 product; anything else, and the rare value that product leaves open,
 // takes the general way: scan, the fast stage, then the exact stage.
 #include "binary64.h"
+#include "column23.h"
 #include "digits.h"
 #include "numtext.h"
 #include "parse_exact.h"
@@ -61,8 +62,29 @@ std::uint64_t magnitude(const Scan& s) {
 
 }  // namespace
 
+namespace {
+
+// The rounding of w * 10^q, 0 <= w < 10^19, for the common path; the rare
+// value the one-product stage leaves open goes the general way.
+inline Parse rounded(std::uint64_t w, int q, bool negative, const char* text) {
+    std::uint64_t m = 0;
+    if (w == 0) {
+    } else if (q > 308) {
+        m = infinity_bits;  // at least 10^309
+    } else if (q >= pow10_min) {  // below: under 10^19 * 10^-343, half the smallest subnormal
+        const Estimate e = quick_binary64(w, q);
+        if (!e.decided) return general(text);
+        m = e.bits;
+    }
+    return {(negative ? sign_bit : 0) | m, true};
+}
+
+}  // namespace
+
 Parse texteenreel(const char* text) noexcept {
     if (text == nullptr) return {0, false};
+    if (Decimal d; column23(text, d)) return rounded(d.w, d.q, text[0] == '-', text);
+
     const char* p = text;
     while (*p == ' ') ++p;
     // Signs by branches, not by arithmetic on the pointer: the reads that
@@ -94,17 +116,7 @@ Parse texteenreel(const char* text) noexcept {
         q += negative_exponent ? -static_cast<int>(e) : static_cast<int>(e);
     }
     if (*p != '\0') return {0, false};
-
-    std::uint64_t m = 0;
-    if (w == 0) {
-    } else if (q > 308) {
-        m = infinity_bits;  // at least 10^309
-    } else if (q >= pow10_min) {  // below: under 10^19 * 10^-343, half the smallest subnormal
-        const Estimate e = quick_binary64(w, q);
-        if (!e.decided) return general(text);
-        m = e.bits;
-    }
-    return {(negative ? sign_bit : 0) | m, true};
+    return rounded(w, q, negative, text);
 }
 
 }  // namespace numtext
