@@ -36,8 +36,8 @@ struct Decimal {
 
 // Either sign is as likely: these test for both in one go, without a branch.
 constexpr bool blank_or_minus(char c) {
-    const unsigned u = static_cast<unsigned char>(c);
-    return (u < 64) & (((std::uint64_t{1} << ' ' | std::uint64_t{1} << '-') >> (u & 63)) & 1);
+    const unsigned k = static_cast<unsigned>(static_cast<unsigned char>(c)) - ' ';  // "-" is 13 above
+    return (k < 14) & (((1u | 1u << ('-' - ' ')) >> (k & 15)) & 1);
 }
 
 constexpr bool plus_or_minus(char c) { return ((static_cast<unsigned char>(c) - unsigned{'+'}) & ~2u) == 0; }

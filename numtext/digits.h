@@ -10,33 +10,58 @@ constexpr unsigned digit_value(char c) { return static_cast<unsigned>(static_cas
 
 constexpr bool is_digit(char c) { return digit_value(c) <= 9; }
 
+// Up to four digits at p: appended to w, or making w when `fresh`; p moves
+// past them. Returns whether all four were digits, so that more may follow.
+// They make one number apart from w, so that w's chain of dependent
+// operations is one multiply-add per four digits. A byte is read only once
+// the one before it is known to be a digit.
+template <bool fresh, class Word>
+inline bool digits_step(const char*& p, Word& w) {
+    const auto append = [&w](unsigned scale, unsigned x) { w = fresh ? Word{x} : w * scale + x; };
+    const unsigned d0 = digit_value(p[0]);
+    if (d0 > 9) {
+        if (fresh) w = 0;
+        return false;
+    }
+    const unsigned d1 = digit_value(p[1]);
+    if (d1 > 9) {
+        append(10, d0);
+        p += 1;
+        return false;
+    }
+    const unsigned two = d0 * 10 + d1;
+    const unsigned d2 = digit_value(p[2]);
+    if (d2 > 9) {
+        append(100, two);
+        p += 2;
+        return false;
+    }
+    const unsigned three = two * 10 + d2;
+    const unsigned d3 = digit_value(p[3]);
+    if (d3 > 9) {
+        append(1000, three);
+        p += 3;
+        return false;
+    }
+    append(10000, three * 10 + d3);
+    p += 4;
+    return true;
+}
+
 // w * 10^n + the n digits at p (modulo 2^64, or 2^32 for a 32-bit w);
 // returns the first non-digit.
-// Four digits a step: the four make one number apart from w, so that w's
-// chain of dependent operations is a multiply-add per four digits, not two
-// per digit. A byte is read only once the one before it is known a digit.
 template <class Word>
 inline const char* accumulate_digits(const char* p, Word& w) {
-    for (;; p += 4) {
-        const unsigned d0 = digit_value(p[0]);
-        if (d0 > 9) return p;
-        const unsigned d1 = digit_value(p[1]);
-        if (d1 > 9) {
-            w = w * 10 + d0;
-            return p + 1;
-        }
-        const unsigned d2 = digit_value(p[2]);
-        if (d2 > 9) {
-            w = w * 100 + (d0 * 10 + d1);
-            return p + 2;
-        }
-        const unsigned d3 = digit_value(p[3]);
-        if (d3 > 9) {
-            w = w * 1000 + (d0 * 100 + d1 * 10 + d2);
-            return p + 3;
-        }
-        w = w * 10000 + ((d0 * 10 + d1) * 100 + (d2 * 10 + d3));
+    while (digits_step<false>(p, w)) {
     }
+    return p;
+}
+
+// The digits at p as a number, the same way.
+template <class Word>
+inline const char* read_digits(const char* p, Word& w) {
+    if (digits_step<true>(p, w)) return accumulate_digits(p, w);
+    return p;
 }
 
 }  // namespace numtext

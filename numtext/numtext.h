@@ -32,7 +32,20 @@ struct Parse {
 //     letters, "inf", "nan", ...) gives +0.0 with valid == false.
 //   - A null pointer and the empty text give +0.0 with valid == false: they
 //     do not follow the syntax, and +0.0 is their fixed value.
-Parse texteenreel(const char* text) noexcept;
+inline Parse texteenreel(const char* text) noexcept;
+
+// What texteenreel_bits returns for a text that does not follow the syntax:
+// a NaN, which no text gives.
+inline constexpr std::uint64_t malformed_text = 0x7FF8000000000001;
+
+// texteenreel in one 64-bit result, the bits or malformed_text: cheaper to
+// return where a 16-byte result goes through memory (32- and 64-bit Windows).
+std::uint64_t texteenreel_bits(const char* text) noexcept;
+
+inline Parse texteenreel(const char* text) noexcept {
+    const std::uint64_t bits = texteenreel_bits(text);
+    return bits == malformed_text ? Parse{0, false} : Parse{bits, true};
+}
 
 inline constexpr int number_text_length = 23;
 

@@ -23,8 +23,11 @@ struct Estimate {
 // are all ones. Not decided: a result outside the normal range, or that case.
 // Needs 0 < w and pow10_min <= q <= pow10_max.
 inline Estimate quick_binary64(std::uint64_t w, int q) {
+    // P is formed from w itself and shifted after, so that finding w's leading
+    // zeros (a slow instruction) overlaps the product instead of preceding it.
     const int lz = __builtin_clzll(w);
-    const U128 p = mul_64x64(w << lz, pow10_table.t[q - pow10_min].hi);
+    const U128 u = mul_64x64(w, pow10_table.t[q - pow10_min].hi);
+    const U128 p{(u.hi << lz) | ((u.lo >> 1) >> (63 - lz)), u.lo << lz};
     const int high = static_cast<int>(p.hi >> 63);  // P's top bit is bit 126 or 127
     const int biased = 190 + 1022 + high + pow10_shift(q) - lz;  // the exponent field, less one
     if (static_cast<unsigned>(biased) > 2045) return {0, false};  // not a normal result

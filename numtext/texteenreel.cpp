@@ -54,10 +54,10 @@ std::uint64_t magnitude(const Scan& s) {
 // Any text: long mantissas and exponents, malformed texts, and the values the
 // one-product rounding leaves open. Out of line, so that the common path keeps
 // a small frame.
-[[gnu::noinline]] Parse general(const char* text) {
+[[gnu::noinline]] std::uint64_t general(const char* text) {
     const Scan s = scan(text);
-    if (!s.valid) return {0, false};
-    return {(s.negative ? sign_bit : 0) | magnitude(s), true};
+    if (!s.valid) return malformed_text;
+    return (s.negative ? sign_bit : 0) | magnitude(s);
 }
 
 }  // namespace
@@ -66,7 +66,7 @@ namespace {
 
 // The rounding of w * 10^q, 0 <= w < 10^19, for the common path; the rare
 // value the one-product stage leaves open goes the general way.
-inline Parse rounded(std::uint64_t w, int q, bool negative, const char* text) {
+inline std::uint64_t rounded(std::uint64_t w, int q, bool negative, const char* text) {
     std::uint64_t m = 0;
     if (w == 0) {
     } else if (q > 308) {
@@ -76,13 +76,13 @@ inline Parse rounded(std::uint64_t w, int q, bool negative, const char* text) {
         if (!e.decided) return general(text);
         m = e.bits;
     }
-    return {(negative ? sign_bit : 0) | m, true};
+    return (negative ? sign_bit : 0) | m;
 }
 
 }  // namespace
 
-Parse texteenreel(const char* text) noexcept {
-    if (text == nullptr) return {0, false};
+std::uint64_t texteenreel_bits(const char* text) noexcept {
+    if (text == nullptr) return malformed_text;
     if (Decimal d; column23(text, d)) return rounded(d.w, d.q, text[0] == '-', text);
 
     const char* p = text;
@@ -93,14 +93,14 @@ Parse texteenreel(const char* text) noexcept {
     if (*p == '-' || *p == '+') ++p;
 
     const char* const int_begin = p;
-    std::uint64_t w = 0;
-    p = accumulate_digits(p, w);
+    std::uint64_t w;
+    p = read_digits(p, w);
     const char* const int_end = p;
     const char* frac_begin = p;
     if (*p == '.') p = accumulate_digits(frac_begin = p + 1, w);
     const char* const frac_end = p;
     const std::ptrdiff_t digits = (int_end - int_begin) + (frac_end - frac_begin);
-    if (digits == 0) return {0, false};
+    if (digits == 0) return malformed_text;
     if (digits > fast_digits) return general(text);
 
     int q = -static_cast<int>(frac_end - frac_begin);
@@ -109,13 +109,13 @@ Parse texteenreel(const char* text) noexcept {
         const bool negative_exponent = *p == '-';
         if (*p == '-' || *p == '+') ++p;
         const char* const exponent_begin = p;
-        std::uint32_t e = 0;
-        p = accumulate_digits(p, e);
-        if (p == exponent_begin) return {0, false};
+        std::uint32_t e;
+        p = read_digits(p, e);
+        if (p == exponent_begin) return malformed_text;
         if (p - exponent_begin > 9) return general(text);  // might not fit: leave it to the long way
         q += negative_exponent ? -static_cast<int>(e) : static_cast<int>(e);
     }
-    if (*p != '\0') return {0, false};
+    if (*p != '\0') return malformed_text;
     return rounded(w, q, negative, text);
 }
 
