@@ -26,5 +26,12 @@ trap 'rm -rf "$GP_TMP"' EXIT
 # desktop's own Wine process inherits it and may outlive the tests by a moment.
 xvfb-run -a -s "-screen 0 2200x1500x24" "$GP_WINE" "$GP_ESSAIS" >"$GP_TMP/sortie" 2>&1 || echecs=$((echecs + 1))
 grep -v '^X connection to\|^XIO: \|after [0-9]* requests' "$GP_TMP/sortie"
+# A log on a full disk: a file-size limit with SIGXFSZ ignored, so that the
+# panel's write fails instead of the process dying. The limit is set inside
+# the display's session: the X server itself needs to write larger files.
+GP_DISQUE_PLEIN=1 xvfb-run -a -s "-screen 0 2200x1500x24" bash -c \
+  'ulimit -f 12; trap "" XFSZ; exec "$GP_WINE" "$GP_ESSAIS" --gtest_filter="*WriteError*"' >"$GP_TMP/sortie" 2>&1 ||
+  echecs=$((echecs + 1))
+grep -v '^X connection to\|^XIO: \|after [0-9]* requests' "$GP_TMP/sortie"
 ls "$GP_ARTEFACTS"/*.png 2>/dev/null | sed 's/^/screenshot: /'
 exit $((echecs > 0))

@@ -177,6 +177,29 @@ void espace(HWND parent, int id) {
   PostMessageW(c, WM_KEYUP, VK_SPACE, static_cast<LPARAM>(0xC0390001u));
 }
 
+HWND focus(HWND fenetre) {
+  GUITHREADINFO g{};
+  g.cbSize = sizeof g;
+  return GetGUIThreadInfo(GetWindowThreadProcessId(fenetre, nullptr), &g) ? g.hwndFocus : nullptr;
+}
+
+// Keys go to the focused control, through the window's message loop, as the keyboard's do.
+void touche(HWND fenetre, UINT vk) {
+  HWND f = focus(fenetre);
+  const LPARAM scan = static_cast<LPARAM>(MapVirtualKeyW(vk, MAPVK_VK_TO_VSC)) << 16;
+  PostMessageW(f, WM_KEYDOWN, vk, 1 | scan);
+  PostMessageW(f, WM_KEYUP, vk, static_cast<LPARAM>(0xC0000001u) | scan);
+}
+
+void taper(HWND fenetre, const std::string& ascii) {
+  HWND f = focus(fenetre);
+  for (char c : ascii) PostMessageW(f, WM_CHAR, static_cast<WPARAM>(c), 1);
+}
+
+void alt(HWND fenetre, char lettre) {
+  PostMessageW(focus(fenetre), WM_SYSCHAR, static_cast<WPARAM>(lettre), 1 | (1 << 29));
+}
+
 void ecrire(HWND parent, int id, const std::string& utf8) {
   const std::wstring t = commun::en_utf16(utf8);
   DWORD_PTR r = 0;

@@ -43,6 +43,11 @@ std::string texte_cellule(const lance& l, HWND table, int rangee, int colonne);
 // Clicks a button (as a mouse click does) and presses Space on it (as the keyboard does).
 void cliquer(HWND parent, int id);
 void espace(HWND parent, int id);
+// The control that has the keyboard focus in the window's thread, and keys sent to it.
+HWND focus(HWND fenetre);
+void touche(HWND fenetre, UINT vk);
+void taper(HWND fenetre, const std::string& ascii);
+void alt(HWND fenetre, char lettre);
 void ecrire(HWND parent, int id, const std::string& utf8);
 
 // A message box the process shows: its caption and text.

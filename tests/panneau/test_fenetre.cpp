@@ -186,6 +186,42 @@ TEST(Panel, CapsLockToggleMakesTheLibrarySendTheKeyEvents) {
   EXPECT_EQ(appels(p).back(), "mciSendStringA(\"Set cdaudio door open wait\")");
 }
 
+// Tab goes through the controls in their order, Alt and a letter acts on its
+// control, a value is typed and Enter sets it.
+TEST(Panel, KeyboardAlone) {
+  panneau_ouvert p(L"--simulate");
+  ASSERT_NE(p.h(), nullptr);
+  ASSERT_TRUE(p.montre(id_appels, "none yet"));
+  auto id_focus = [&] { return GetDlgCtrlID(focus(p.h())); };
+  EXPECT_TRUE(attendre([&] { return id_focus() == id_simuler; })) << id_focus();
+  std::vector<int> ordre_attendu{id_brancher};
+  for (int c = 0; c < 7; ++c) ordre_attendu.push_back(id_courbe + c);
+  ordre_attendu.push_back(id_remettre);
+  for (int k = 0; k < 4; ++k) ordre_attendu.push_back(id_bascule + k);
+  for (int id : {id_sa_saisie, id_sa_ecrire, id_emplacements, id_appels, id_journal_fichier, id_journal_parcourir, id_frequence,
+                 id_existant, id_point_virgule, id_demarrer, id_simuler})  // Stop is off while no log runs
+    ordre_attendu.push_back(id);
+  for (int id : ordre_attendu) {
+    const int avant = id_focus();
+    touche(p.h(), VK_TAB);
+    EXPECT_TRUE(attendre([&] { return id_focus() != avant; }, 3));
+    EXPECT_EQ(id_focus(), id) << "after " << avant;
+  }
+  alt(p.h(), '0');
+  EXPECT_TRUE(p.montre(id_relu + 0, "1 (lit)")) << p.t(id_relu + 0);
+  alt(p.h(), 'm');
+  EXPECT_TRUE(attendre([&] { return p.t(id_banniere).rfind("JOYSTICK 1 DOES NOT ANSWER", 0) == 0; })) << p.t(id_banniere);
+  while (id_focus() != id_sa_saisie && attendre([] { return true; })) {
+    const int avant = id_focus();
+    touche(p.h(), VK_TAB);
+    if (!attendre([&] { return id_focus() != avant; }, 3)) break;
+  }
+  ASSERT_EQ(id_focus(), id_sa_saisie);
+  taper(p.h(), "2.5");
+  touche(p.h(), VK_RETURN);
+  EXPECT_TRUE(p.montre(id_sa_relu, "real 2.5, integer 2")) << p.t(id_sa_relu);
+}
+
 TEST(Panel, AnalogOutputTakesWhatTheLibraryReads) {
   panneau_ouvert p(L"--simulate");
   ASSERT_NE(p.h(), nullptr);
@@ -296,6 +332,34 @@ TEST(Panel, LogHoldsWholeRowsInTheMonitorsFormat) {
   const std::vector<std::string> apres = lignes(lire_fichier(journal));
   EXPECT_GT(apres.size(), rangs.size());
   EXPECT_EQ(std::count(apres.begin(), apres.end(), rangs[0]), 1);
+}
+
+// A log that cannot be written on (the test's script runs this case alone,
+// under a file-size limit, with SIGXFSZ ignored) stops with only whole rows in
+// the file, and the box says why and how many.
+TEST(Panel, LogWriteErrorLeavesWholeRowsAndSaysWhyAndHowMany) {
+  if (env("GP_DISQUE_PLEIN").empty()) GTEST_SKIP() << "run by the script under a file-size limit";
+  const std::string journal = temporaire() + "/plein.csv";
+  DeleteFileW(chemin_windows(journal).c_str());
+  panneau_ouvert p(L"--simulate");
+  ASSERT_NE(p.h(), nullptr);
+  ecrire(p.h(), id_journal_fichier, journal);
+  SendMessageW(GetDlgItem(p.h(), id_frequence), CB_SETCURSEL, 8, 0);  // 500 Hz
+  cliquer(p.h(), id_demarrer);
+  const boite b = attendre_boite(p.l);
+  ASSERT_NE(b.h, nullptr) << "no message box";
+  EXPECT_EQ(b.titre, "gameport panel: log stopped");
+  const std::regex dit(R"(The log stopped: cannot write .*plein\.csv: [^;]+ \(error \d+\); (\d+) whole rows are in the file, the last taken was left out\.)");
+  std::smatch m;
+  ASSERT_TRUE(std::regex_match(b.texte, m, dit)) << b.texte;
+  repondre(b);
+  const std::string contenu = lire_fichier(journal);
+  const std::vector<std::string> rangs = lignes(contenu);
+  EXPECT_EQ(contenu.substr(contenu.size() - 2), "\r\n") << "a cut row: " << contenu.substr(contenu.size() - 80);
+  EXPECT_EQ(std::to_string(rangs.size() - 1), m[1].str());
+  EXPECT_GT(rangs.size(), 10u);
+  for (const std::string& r : rangs) EXPECT_EQ(champs(r).size(), champs(rangs[0]).size()) << r;
+  EXPECT_TRUE(attendre([&] { return texte_barre_etat(p.l, GetDlgItem(p.h(), id_etat), 0) == "Not logging; last log: stopped by a write error"; }));
 }
 
 // Without a usable DLL the panel says why in a box instead of failing.

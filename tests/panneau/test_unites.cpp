@@ -156,6 +156,33 @@ TEST(Texts, ReadbacksSayWhatTheDeviceShows) {
   EXPECT_EQ(sans_mnemonique("Salt & pepper"), "Salt && pepper");
 }
 
+// What a screen reader hears of an input: its reading, or why there is none.
+TEST(Texts, AbsentAxesAndButtonsAreSaidAsSuch) {
+  commun::noms n;
+  n.ea[2] = "joystick Z";
+  n.eb[7] = "bouton 7";
+  n.ea[commun::canal_chapeau] = "joystick POV";
+  commun::capacites caps;
+  caps.connues = true;
+  caps.axes = 2;
+  caps.boutons = 4;
+  caps.presents[0] = caps.presents[1] = true;
+  commun::echantillon e{};
+  e.p.repond = true;
+  e.r.ead[2] = 0;
+  EXPECT_EQ(nom_barre(n, caps, e, 2), "joystick Z: absent on this joystick");
+  EXPECT_EQ(nom_voyant(n, caps, e, 7), "bouton 7: absent on this joystick");
+  EXPECT_EQ(chapeau(e, caps), "hat: absent on this joystick");
+  caps.presents[2] = caps.presents[commun::canal_chapeau] = true;
+  e.r.ead[2] = 128.5;
+  e.r.ead[commun::canal_chapeau] = 65535 / 256.0;
+  EXPECT_EQ(nom_barre(n, caps, e, 2), "joystick Z: 128.5");
+  EXPECT_EQ(chapeau(e, caps), "hat: centred");
+  e.p.repond = false;
+  EXPECT_EQ(nom_barre(n, caps, e, 2), "joystick Z: no reading");
+  EXPECT_EQ(nom_croix(e, caps), "X/Y: no reading");
+}
+
 // The shared layer's switch between the simulation and the real devices, on the DLL itself.
 TEST(Session, SimulationSwitchesOnAndOffWhileRunning) {
   commun::session s;

@@ -45,6 +45,7 @@ struct etat_panneau {
   std::string nom_propose;             // the log name the panel offered
   bool renouveler_nom = false;         // that name was used: offer a new one when the log ends
   bool journal_actif = false;
+  HWND focus = nullptr;                // the control that had the focus when the window was left
 };
 
 // Sets a control's text when it differs from what it shows; true if it changed.

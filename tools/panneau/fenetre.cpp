@@ -279,6 +279,12 @@ void commander(etat_panneau& e, int id, int notification) {
   }
 }
 
+// The call list is read only: Tab and Enter go on to the window, as in a dialog.
+LRESULT CALLBACK liste_sans_touches(HWND h, UINT m, WPARAM w, LPARAM l, UINT_PTR, DWORD_PTR) {
+  const LRESULT r = DefSubclassProc(h, m, w, l);
+  return m == WM_GETDLGCODE ? r & ~(DLGC_WANTALLKEYS | DLGC_WANTTAB) : r;
+}
+
 void peindre(HWND parent, int id, HDC dc, RECT r) {
   etat_panneau* e = etat_de(parent);
   if (!e) return;
@@ -301,6 +307,7 @@ LRESULT CALLBACK procedure(HWND h, UINT m, WPARAM w, LPARAM l) {
     }
     case WM_CREATE:
       creer_controles(h, e->instance);
+      SetWindowSubclass(GetDlgItem(h, id_appels), liste_sans_touches, 0, 0);
       preparer_couleurs(*e);
       remplir(*e);
       preparer_dpi(*e, dpi_fenetre(h));
@@ -311,6 +318,15 @@ LRESULT CALLBACK procedure(HWND h, UINT m, WPARAM w, LPARAM l) {
     case WM_SIZE:
       if (e) disposer_controles(*e);
       return 0;
+    // The keyboard focus comes back to the control that had it, or to the first one.
+    case WM_ACTIVATE:
+      if (LOWORD(w) == WA_INACTIVE && e) e->focus = GetFocus();
+      break;
+    case WM_SETFOCUS: {
+      HWND f = e && e->focus && IsChild(h, e->focus) && IsWindowEnabled(e->focus) ? e->focus : GetNextDlgTabItem(h, nullptr, FALSE);
+      if (f) SetFocus(f);
+      return 0;
+    }
     case WM_GETMINMAXINFO: {
       auto* mm = reinterpret_cast<MINMAXINFO*>(l);
       const UINT d = e ? e->dpi : dpi_fenetre(h);
@@ -398,7 +414,10 @@ HWND ouvrir_fenetre(HINSTANCE instance, session& s, const reglages& r, int affic
                        std::max(mise_a_l_echelle(480, dpi), std::min<int>(mise_a_l_echelle(680, dpi), travail.bottom - travail.top))};
   HWND h = CreateWindowExW(etendu, classe_fenetre, en_utf16("gameport panel: " + s.n.titre).c_str(), style, CW_USEDEFAULT,
                            CW_USEDEFAULT, taille.cx, taille.cy, nullptr, nullptr, instance, &e);
-  if (!h) return nullptr;
+  if (!h) {
+    arreter(e.ech);  // started by WM_CREATE before the window was refused
+    return nullptr;
+  }
   ShowWindow(h, affichage);
   UpdateWindow(h);
   return h;
