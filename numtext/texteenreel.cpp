@@ -67,16 +67,13 @@ namespace {
 // The rounding of w * 10^q, 0 <= w < 10^19, for the common path; the rare
 // value the one-product stage leaves open goes the general way.
 inline std::uint64_t rounded(std::uint64_t w, int q, bool negative, const char* text) {
-    std::uint64_t m = 0;
-    if (w == 0) {
-    } else if (q > 308) {
-        m = infinity_bits;  // at least 10^309
-    } else if (q >= pow10_min) {  // below: under 10^19 * 10^-343, half the smallest subnormal
+    const std::uint64_t sign = negative ? sign_bit : 0;
+    if (w != 0 && static_cast<unsigned>(q - pow10_min) <= static_cast<unsigned>(308 - pow10_min)) {
         const Estimate e = quick_binary64(w, q);
-        if (!e.decided) return general(text);
-        m = e.bits;
+        return e.decided ? sign | e.bits : general(text);
     }
-    return (negative ? sign_bit : 0) | m;
+    // Zero; at least 10^309; or under 10^19 * 10^-343, half the smallest subnormal.
+    return sign | (w != 0 && q > 308 ? infinity_bits : 0);
 }
 
 }  // namespace
