@@ -42,9 +42,10 @@ inline Estimate quick_binary64(std::uint64_t w, int q) {
         return {bits - (tie && (low_end & 2) == 0), true};
     }
     // Otherwise the value lies in [P, P + 2^64): decided when one more unit of
-    // P's high word rounds alike (a high word of all ones is left undecided).
+    // P's high word rounds alike, that is when the rounding bit is set or the
+    // unit does not carry into it (a high word of all ones is left undecided).
     const std::uint64_t high_end = (p.hi + 1) >> below;
-    return {bits, (low_end + 1) >> 1 == (high_end + 1) >> 1};
+    return {bits, ((low_end & 1) | static_cast<std::uint64_t>(high_end == low_end)) != 0};
 }
 
 // The value is w * 10^q, or when `more` is set lies strictly between
