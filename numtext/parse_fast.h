@@ -17,11 +17,11 @@ struct Estimate {
     bool decided;        // bits is the correctly rounded answer
 };
 
-// The common case in one 64x64 product: w * 10^q lies in [P, P + w) * 2^k
-// for P = w * (the high half of T), so P's high word is right or one too
-// small; that settles a normal result unless the bits below the rounding bit
-// are all ones. Not decided: a result outside the normal range, or that case.
-// Needs 0 < w and pow10_min <= q <= pow10_max.
+// The common case in one 64x64 product: with P = (w shifted up to 64 bits)
+// times the high half of T, w * 10^q lies in [P, P + 2^64) * 2^k, so P's high
+// word is right or one too small; that settles a normal result unless one
+// more unit would carry into the rounding bit. Not decided: a result outside
+// the normal range, or that case. Needs 0 < w and pow10_min <= q <= pow10_max.
 inline Estimate quick_binary64(std::uint64_t w, int q) {
     // P is formed from w itself and shifted after, so that finding w's leading
     // zeros (a slow instruction) overlaps the product instead of preceding it.

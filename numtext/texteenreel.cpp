@@ -1,7 +1,8 @@
-// Decimal text to binary64. The common text (at most 19 mantissa digits, an
-// exponent of at most 9 digits) is read in one pass and rounded with one
-// 64x64 product; anything else, and the rare value that product leaves open,
-// takes the general way: scan, the fast stage, then the exact stage.
+// Decimal text to binary64. The DLL's own 23-column text is read from fixed
+// places; any other common text (at most 19 mantissa digits, an exponent of
+// at most 9 digits) in one pass. Both are rounded with one 64x64 product.
+// Anything else, and the rare value that product leaves open, takes the
+// general way: scan, the fast stage, then the exact stage.
 #include "binary64.h"
 #include "column23.h"
 #include "digits.h"
