@@ -15,12 +15,12 @@ inline constexpr int big_limbs = 90;
 // Little-endian 32-bit limbs, no leading zero limb; size 0 is the zero.
 // Operations never write past the capacity; the callers' bounds keep every
 // value inside it.
-struct Big {
+struct bignum {
     std::uint32_t limb[big_limbs];
     int size;
 };
 
-constexpr void big_set(Big& b, std::uint64_t v) {
+constexpr void big_set(bignum& b, std::uint64_t v) {
     b.size = 0;
     while (v != 0) {
         b.limb[b.size++] = static_cast<std::uint32_t>(v);
@@ -28,11 +28,11 @@ constexpr void big_set(Big& b, std::uint64_t v) {
     }
 }
 
-constexpr void big_push_carry(Big& b, std::uint64_t carry) {
+constexpr void big_push_carry(bignum& b, std::uint64_t carry) {
     if (carry != 0 && b.size < big_limbs) b.limb[b.size++] = static_cast<std::uint32_t>(carry);
 }
 
-constexpr void big_mul_small(Big& b, std::uint32_t m) {
+constexpr void big_mul_small(bignum& b, std::uint32_t m) {
     std::uint64_t carry = 0;
     for (int i = 0; i < b.size; ++i) {
         const std::uint64_t p = std::uint64_t{b.limb[i]} * m + carry;
@@ -42,7 +42,7 @@ constexpr void big_mul_small(Big& b, std::uint32_t m) {
     big_push_carry(b, carry);
 }
 
-constexpr void big_add_small(Big& b, std::uint32_t a) {
+constexpr void big_add_small(bignum& b, std::uint32_t a) {
     std::uint64_t carry = a;
     for (int i = 0; i < b.size && carry != 0; ++i) {
         const std::uint64_t s = std::uint64_t{b.limb[i]} + carry;
@@ -53,7 +53,7 @@ constexpr void big_add_small(Big& b, std::uint32_t a) {
 }
 
 // b *= 5^n, in steps of 5^13, the largest power of five below 2^32.
-constexpr void big_mul_pow5(Big& b, int n) {
+constexpr void big_mul_pow5(bignum& b, int n) {
     constexpr std::uint32_t pow5[14] = {1,       5,        25,        125,        625,
                                         3125,    15625,    78125,     390625,     1953125,
                                         9765625, 48828125, 244140625, 1220703125};
@@ -62,7 +62,7 @@ constexpr void big_mul_pow5(Big& b, int n) {
 }
 
 // out = a * m, from the products of each limb with the two halves of m.
-constexpr void big_mul_u64(const Big& a, std::uint64_t m, Big& out) {
+constexpr void big_mul_u64(const bignum& a, std::uint64_t m, bignum& out) {
     const std::uint64_t m0 = m & 0xFFFFFFFFu, m1 = m >> 32;
     std::uint64_t carry = 0, prev0 = 0, prev1 = 0, prev2 = 0;  // products of limbs i-1, i-1, i-2
     int n = 0;
@@ -82,7 +82,7 @@ constexpr void big_mul_u64(const Big& a, std::uint64_t m, Big& out) {
 }
 
 // b = floor(b / d); returns the remainder.
-constexpr std::uint32_t big_div_small(Big& b, std::uint32_t d) {
+constexpr std::uint32_t big_div_small(bignum& b, std::uint32_t d) {
     std::uint64_t rem = 0;
     for (int i = b.size - 1; i >= 0; --i) {
         const std::uint64_t cur = (rem << 32) | b.limb[i];
@@ -93,13 +93,13 @@ constexpr std::uint32_t big_div_small(Big& b, std::uint32_t d) {
     return static_cast<std::uint32_t>(rem);
 }
 
-constexpr int big_bits(const Big& b) {
+constexpr int big_bits(const bignum& b) {
     if (b.size == 0) return 0;
     return 32 * b.size - __builtin_clz(b.limb[b.size - 1]);
 }
 
 // Limb i of a * 2^shift, shift >= 0.
-constexpr std::uint32_t big_shifted_limb(const Big& a, int i, int shift) {
+constexpr std::uint32_t big_shifted_limb(const bignum& a, int i, int shift) {
     const int whole = shift / 32, part = shift % 32;
     const int j = i - whole;
     const std::uint32_t hi = (j >= 0 && j < a.size) ? a.limb[j] : 0;
@@ -109,7 +109,7 @@ constexpr std::uint32_t big_shifted_limb(const Big& a, int i, int shift) {
 }
 
 // Sign of a * 2^shift - b, without forming the shifted value.
-constexpr int big_compare_shifted(const Big& a, int shift, const Big& b) {
+constexpr int big_compare_shifted(const bignum& a, int shift, const bignum& b) {
     if (shift < 0) return -big_compare_shifted(b, -shift, a);
     if (a.size == 0) return b.size == 0 ? 0 : -1;
     const int abits = big_bits(a) + shift, bbits = big_bits(b);
@@ -122,7 +122,7 @@ constexpr int big_compare_shifted(const Big& a, int shift, const Big& b) {
 }
 
 // The 32 bits of b starting at bit p (bits outside b read as zero).
-constexpr std::uint32_t big_bits_at(const Big& b, int p) {
+constexpr std::uint32_t big_bits_at(const bignum& b, int p) {
     const int j = p / 32, s = p % 32;
     const std::uint32_t lo = (j >= 0 && j < b.size) ? b.limb[j] : 0;
     if (s == 0) return lo;
@@ -131,7 +131,7 @@ constexpr std::uint32_t big_bits_at(const Big& b, int p) {
 }
 
 // The top 128 bits of b, truncated; b must have at least 128 bits.
-constexpr U128 big_top128(const Big& b) {
+constexpr uint128 big_top128(const bignum& b) {
     const int low = big_bits(b) - 128;
     std::uint64_t w[4] = {};
     for (int i = 0; i < 4; ++i) w[i] = big_bits_at(b, low + 32 * i);

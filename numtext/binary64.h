@@ -10,12 +10,12 @@ inline constexpr std::uint64_t fraction_mask = (std::uint64_t{1} << 52) - 1;
 inline constexpr std::uint64_t hidden_bit = std::uint64_t{1} << 52;
 
 // A finite magnitude as m * 2^e with m < 2^53.
-struct Binary {
+struct unpacked {
     std::uint64_t m;
     int e;
 };
 
-constexpr Binary decode(std::uint64_t magnitude) {
+constexpr unpacked decode(std::uint64_t magnitude) {
     const int biased = static_cast<int>(magnitude >> 52);
     const std::uint64_t fraction = magnitude & fraction_mask;
     if (biased == 0) return {fraction, -1074};

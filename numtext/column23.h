@@ -29,7 +29,7 @@ inline std::uint32_t four_digits_at(const char* p) {
     return ((v & 0x00FF00FF) * (100 * 65536 + 1)) >> 16;
 }
 
-struct Decimal {
+struct scaled_digits {
     std::uint64_t w;  // the 15 digits as an integer
     int q;            // the power of ten it is multiplied by
 };
@@ -43,7 +43,7 @@ constexpr bool blank_or_minus(char c) {
 constexpr bool plus_or_minus(char c) { return ((static_cast<unsigned char>(c) - unsigned{'+'}) & ~2u) == 0; }
 
 // Whether `t` is a 23-column number text; when it is, `d` receives its value.
-inline bool column23(const char* t, Decimal& d) {
+inline bool column23(const char* t, scaled_digits& d) {
     if (!blank_or_minus(t[0]) || !is_digit(t[1]) || t[2] != '.') return false;
     for (int i = 3; i < 17; ++i)
         if (!is_digit(t[i])) return false;

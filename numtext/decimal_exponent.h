@@ -12,11 +12,11 @@ inline constexpr int first_power = log10_pow2(-1074) + 1;
 inline constexpr int last_power = log10_pow2(1023) + 1;
 
 // Bits of the smallest binary64 at or above 10^k, for first_power <= k <= last_power.
-struct PowerThresholds {
+struct power_thresholds_t {
     std::uint64_t bits[last_power - first_power + 1];
 };
 
-extern const PowerThresholds power_thresholds;
+extern const power_thresholds_t power_thresholds;
 
 // magnitude: the bits of a finite, nonzero, positive binary64.
 inline int decimal_exponent(std::uint64_t magnitude) noexcept {

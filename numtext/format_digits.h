@@ -9,12 +9,12 @@
 namespace numtext {
 
 // "00" to "99".
-struct Pairs {
+struct digit_pairs {
     char c[200];
 };
 
-constexpr Pairs make_pairs() {
-    Pairs p{};
+constexpr digit_pairs make_pairs() {
+    digit_pairs p{};
     for (int i = 0; i < 100; ++i) {
         p.c[2 * i] = static_cast<char>('0' + i / 10);
         p.c[2 * i + 1] = static_cast<char>('0' + i % 10);
@@ -22,7 +22,7 @@ constexpr Pairs make_pairs() {
     return p;
 }
 
-inline constexpr Pairs pairs = make_pairs();
+inline constexpr digit_pairs pairs = make_pairs();
 
 inline void put_pair(char* p, std::uint32_t v) { std::memcpy(p, pairs.c + 2 * v, 2); }
 

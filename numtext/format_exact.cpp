@@ -4,10 +4,10 @@
 
 namespace numtext {
 
-std::uint64_t round_half_up_exact(Binary v, int q, std::uint64_t n) noexcept {
+std::uint64_t round_half_up_exact(unpacked v, int q, std::uint64_t n) noexcept {
     // v * 10^q >= n + 1/2  <=>  m * 5^q * 2^(e + q + 1) >= 2n + 1, with the
     // power of five moved to the right-hand side when q < 0.
-    Big lhs, rhs;
+    bignum lhs, rhs;
     big_set(lhs, v.m);
     big_set(rhs, 2 * n + 1);
     if (q >= 0)

@@ -9,6 +9,6 @@ namespace numtext {
 
 // floor(v * 10^q + 1/2), known to be n or n + 1. Needs -294 <= q <= 338 and
 // n < 2^52, the range of the 15-digit scaling.
-std::uint64_t round_half_up_exact(Binary v, int q, std::uint64_t n) noexcept;
+std::uint64_t round_half_up_exact(unpacked v, int q, std::uint64_t n) noexcept;
 
 }  // namespace numtext

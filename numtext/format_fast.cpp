@@ -5,11 +5,11 @@
 
 namespace numtext {
 
-Rounding round_half_up_scaled(Binary v, int q) noexcept {
+scaled_rounding round_half_up_scaled(unpacked v, int q) noexcept {
     // v * 10^q lies in [x, x + m) * 2^-sh.
-    const U192 x = mul_64x128(v.m, pow10(q));
+    const uint192 x = mul_64x128(v.m, pow10(q));
     const int sh = -(v.e + pow10_shift(q));
-    const U192 y = add_pow2(x, sh - 1);
+    const uint192 y = add_pow2(x, sh - 1);
     const std::uint64_t n = bits_from(y, sh);
     if (pow10_exact(q)) return {n, true};
     return {n, bits_from(add(y, v.m - 1), sh) == n};

@@ -11,7 +11,7 @@
 
 namespace numtext {
 
-struct Parse {
+struct parse_result {
     std::uint64_t bits;  // IEEE-754 binary64 bits
     bool valid;          // the text follows the syntax below
 };
@@ -32,7 +32,7 @@ struct Parse {
 //     letters, "inf", "nan", ...) gives +0.0 with valid == false.
 //   - A null pointer and the empty text give +0.0 with valid == false: they
 //     do not follow the syntax, and +0.0 is their fixed value.
-inline Parse texteenreel(const char* text) noexcept;
+inline parse_result texteenreel(const char* text) noexcept;
 
 // What texteenreel_bits returns for a text that does not follow the syntax:
 // a NaN, which no text gives.
@@ -42,9 +42,9 @@ inline constexpr std::uint64_t malformed_text = 0x7FF8000000000001;
 // return where a 16-byte result goes through memory (32- and 64-bit Windows).
 std::uint64_t texteenreel_bits(const char* text) noexcept;
 
-inline Parse texteenreel(const char* text) noexcept {
+inline parse_result texteenreel(const char* text) noexcept {
     const std::uint64_t bits = texteenreel_bits(text);
-    return bits == malformed_text ? Parse{0, false} : Parse{bits, true};
+    return bits == malformed_text ? parse_result{0, false} : parse_result{bits, true};
 }
 
 inline constexpr int number_text_length = 23;

@@ -15,14 +15,14 @@ constexpr std::uint32_t pow10_u32[10] = {1,      10,      100,      1000,      1
                                          100000, 1000000, 10000000, 100000000, 1000000000};
 
 // The value as v * 2^e10 (times 5^-e10 folded into `scale` when e10 < 0).
-struct Exact {
-    Big v;
-    Big scale;
+struct exact_fraction {
+    bignum v;
+    bignum scale;
     int e10;
     bool sticky;  // nonzero digits beyond the kept ones
 };
 
-void read_digits(const Significand& s, Exact& x) {
+void read_digits(const significand& s, exact_fraction& x) {
     big_set(x.v, 0);
     std::int64_t kept = 0;
     std::uint32_t chunk = 0;
@@ -49,9 +49,9 @@ void read_digits(const Significand& s, Exact& x) {
 }
 
 // Sign of value - (upper midpoint of the binary64 c): (2m + 1) * 2^(e - 1).
-int compare_with_midpoint(const Exact& x, std::uint64_t c) {
-    const Binary b = decode(c);
-    Big mid;
+int compare_with_midpoint(const exact_fraction& x, std::uint64_t c) {
+    const unpacked b = decode(c);
+    bignum mid;
     big_mul_u64(x.scale, 2 * b.m + 1, mid);
     const int r = big_compare_shifted(x.v, x.e10 - (b.e - 1), mid);
     return r == 0 && x.sticky ? 1 : r;
@@ -59,8 +59,8 @@ int compare_with_midpoint(const Exact& x, std::uint64_t c) {
 
 }  // namespace
 
-std::uint64_t exact_binary64(const Significand& s, std::uint64_t c) noexcept {
-    Exact x;
+std::uint64_t exact_binary64(const significand& s, std::uint64_t c) noexcept {
+    exact_fraction x;
     read_digits(s, x);
     big_set(x.scale, 1);
     if (x.e10 >= 0)

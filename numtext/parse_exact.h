@@ -6,7 +6,7 @@
 namespace numtext {
 
 // value = (the digits in [first, end), "." skipped, read as one integer) * 10^exponent
-struct Significand {
+struct significand {
     const char* first;
     const char* end;
     std::int64_t count;     // digits in [first, end)
@@ -17,6 +17,6 @@ struct Significand {
 // at most a few units below it. The value must lie below 10^327 and, when it has
 // more than 19 digits, its first 19 digits times 10^(count - 19 + exponent)
 // must be at least 10^-342 -- the bounds of the fast stage.
-std::uint64_t exact_binary64(const Significand& s, std::uint64_t candidate) noexcept;
+std::uint64_t exact_binary64(const significand& s, std::uint64_t candidate) noexcept;
 
 }  // namespace numtext

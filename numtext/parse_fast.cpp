@@ -5,7 +5,7 @@
 
 namespace numtext {
 
-std::uint64_t round_binary64(U192 x, int e2) noexcept {
+std::uint64_t round_binary64(uint192 x, int e2) noexcept {
     const int top = top_bit(x);
     const int ex = top + e2;  // the value lies in [2^ex, 2^(ex + 1))
     if (ex > 1023) return infinity_bits;
@@ -27,25 +27,25 @@ namespace {
 // Both ends of the error interval rounded in full: for any result,
 // subnormal and overflowing ones included, and for the rare normal results
 // the quick test below leaves open.
-Estimate estimate_by_both_ends(std::uint64_t w, int q, bool more) {
-    const U128 t = pow10(q);
+estimate estimate_by_both_ends(std::uint64_t w, int q, bool more) {
+    const uint128 t = pow10(q);
     const int e2 = pow10_shift(q);
-    const U192 low = mul_64x128(w, t);
+    const uint192 low = mul_64x128(w, t);
     const std::uint64_t bits = round_binary64(low, e2);
     if (!more && pow10_exact(q)) return {bits, true};
     // 10^q < (T + 1) * 2^e2, so the value stays below (w + more) * (T + 1).
     const std::uint64_t wu = more ? w + 1 : w;
-    const U192 high = more ? add(mul_64x128(wu, t), wu) : add(low, wu);
+    const uint192 high = more ? add(mul_64x128(wu, t), wu) : add(low, wu);
     return {bits, round_binary64(high, e2) == bits};
 }
 
 }  // namespace
 
-Estimate estimate_binary64(std::uint64_t w, int q, bool more) noexcept {
+estimate estimate_binary64(std::uint64_t w, int q, bool more) noexcept {
     // With w normalized the product's top bit is bit 190 or 191, so a normal
     // result's 53 bits and its rounding bit all lie in the top limb.
     const int lz = __builtin_clzll(w);
-    const U192 x = mul_64x128(w << lz, pow10(q));
+    const uint192 x = mul_64x128(w << lz, pow10(q));
     const int top = 190 + static_cast<int>(x.w[2] >> 63);
     const int ex = top + pow10_shift(q) - lz;
     if (ex < -1022 || ex > 1023) return estimate_by_both_ends(w, q, more);

@@ -10,9 +10,9 @@ namespace numtext {
 
 // Nearest binary64 magnitude bits to x * 2^e2, ties to even; x != 0.
 // Too large gives the infinity bits, too small zero.
-std::uint64_t round_binary64(U192 x, int e2) noexcept;
+std::uint64_t round_binary64(uint192 x, int e2) noexcept;
 
-struct Estimate {
+struct estimate {
     std::uint64_t bits;  // rounding of a lower bound of the value: the answer or one unit below
     bool decided;        // bits is the correctly rounded answer
 };
@@ -22,12 +22,12 @@ struct Estimate {
 // word is right or one too small; that settles a normal result unless one
 // more unit would carry into the rounding bit. Not decided: a result outside
 // the normal range, or that case. Needs 0 < w and pow10_min <= q <= pow10_max.
-inline Estimate quick_binary64(std::uint64_t w, int q) {
+inline estimate quick_binary64(std::uint64_t w, int q) {
     // P is formed from w itself and shifted after, so that finding w's leading
     // zeros (a slow instruction) overlaps the product instead of preceding it.
     const int lz = __builtin_clzll(w);
-    const U128 u = mul_64x64(w, pow10_table.t[q - pow10_min].hi);
-    const U128 p{(u.hi << lz) | ((u.lo >> 1) >> (63 - lz)), u.lo << lz};
+    const uint128 u = mul_64x64(w, pow10_table.t[q - pow10_min].hi);
+    const uint128 p{(u.hi << lz) | ((u.lo >> 1) >> (63 - lz)), u.lo << lz};
     const int high = static_cast<int>(p.hi >> 63);  // P's top bit is bit 126 or 127
     const int biased = 190 + 1022 + high + pow10_shift(q) - lz;  // the exponent field, less one
     if (static_cast<unsigned>(biased) > 2045) return {0, false};  // not a normal result
@@ -52,6 +52,6 @@ inline Estimate quick_binary64(std::uint64_t w, int q) {
 // w * 10^q and (w + 1) * 10^q. Needs 0 < w < 10^19 (10^18 <= w when
 // `more` is set: the first 19 digits of a longer number) and
 // pow10_min <= q <= pow10_max.
-Estimate estimate_binary64(std::uint64_t w, int q, bool more) noexcept;
+estimate estimate_binary64(std::uint64_t w, int q, bool more) noexcept;
 
 }  // namespace numtext

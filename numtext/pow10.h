@@ -25,29 +25,29 @@ constexpr bool pow10_exact(int q) { return q >= 0 && q <= 55; }
 // 10^q, shifted.
 inline constexpr int pow10_exact_high_max = 27;
 
-struct Pow10Table {
-    U128 t[pow10_max - pow10_min + 1];
+struct pow10_table_t {
+    uint128 t[pow10_max - pow10_min + 1];
     bool shifts_agree;
 };
 
 // Exact big-integer arithmetic at compile time: 10^q for q >= 0; for q < 0,
 // floor(2^K / 10^-q) by repeated division by ten, since
 // floor(floor(x / a) / b) == floor(x / (a * b)).
-constexpr Pow10Table make_pow10_table() {
-    Pow10Table table{};
+constexpr pow10_table_t make_pow10_table() {
+    pow10_table_t table{};
     table.shifts_agree = true;
-    Big p{};
+    bignum p{};
     big_set(p, 1);
     for (int q = 0; q <= pow10_max; ++q) {
         const int bits = big_bits(p);
-        Big shifted = p;  // 10^q times 2^(128 - bits) when it has fewer than 128 bits
+        bignum shifted = p;  // 10^q times 2^(128 - bits) when it has fewer than 128 bits
         for (int b = bits; b < 128; b += 16) big_mul_small(shifted, 1u << 16);
         table.t[q - pow10_min] = big_top128(shifted);
         if (bits - 128 != pow10_shift(q)) table.shifts_agree = false;
         big_mul_small(p, 10);
     }
     constexpr int k = 1408;  // 2^1408 / 10^342 still has more than 128 bits
-    Big r{};
+    bignum r{};
     r.size = k / 32 + 1;
     r.limb[k / 32] = 1;
     for (int n = 1; n <= -pow10_min; ++n) {
@@ -58,8 +58,8 @@ constexpr Pow10Table make_pow10_table() {
     return table;
 }
 
-extern const Pow10Table pow10_table;
+extern const pow10_table_t pow10_table;
 
-inline U128 pow10(int q) { return pow10_table.t[q - pow10_min]; }
+inline uint128 pow10(int q) { return pow10_table.t[q - pow10_min]; }
 
 }  // namespace numtext

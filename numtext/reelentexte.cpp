@@ -14,24 +14,24 @@ namespace {
 constexpr std::uint64_t pow10_14 = 100000000000000;
 constexpr std::uint64_t pow10_15 = 10 * pow10_14;
 
-struct Digits15 {
+struct digits15_t {
     std::uint64_t n;  // 10^14 <= n < 10^15, or 0 for zero
     int e;            // decimal exponent of the first digit
 };
 
 // The rounding the one-product stage leaves open: out of line, as the stages
 // behind it need large frames.
-[[gnu::noinline]] std::uint64_t round_half_up_slow(Binary v, int q) {
-    const Rounding r = round_half_up_scaled(v, q);
+[[gnu::noinline]] std::uint64_t round_half_up_slow(unpacked v, int q) {
+    const scaled_rounding r = round_half_up_scaled(v, q);
     return r.decided ? r.n : round_half_up_exact(v, q, r.n);
 }
 
-inline Digits15 digits15(std::uint64_t magnitude) {
+inline digits15_t digits15(std::uint64_t magnitude) {
     if (magnitude == 0) return {0, 0};
-    const Binary v = decode(magnitude);
+    const unpacked v = decode(magnitude);
     int e = decimal_exponent(magnitude);
     const int q = 14 - e;
-    const Rounding r = quick_half_up_scaled(v, q);
+    const scaled_rounding r = quick_half_up_scaled(v, q);
     std::uint64_t n = r.decided ? r.n : round_half_up_slow(v, q);
     if (n == pow10_15) {  // 9.999999999999995 and above round to 10
         n = pow10_14;
@@ -54,7 +54,7 @@ void reelentexte(std::uint64_t bits, char (&out)[24]) noexcept {
     if (magnitude > infinity_bits) return put_special("Nan", 3, out);
     if (magnitude == infinity_bits) return put_special(negative ? "-Inf" : "+Inf", 4, out);
 
-    const Digits15 d = digits15(magnitude);
+    const digits15_t d = digits15(magnitude);
     // n = a * 10^8 + b: a holds the first seven digits, b the last eight.
     const std::uint32_t a = div_1e8(d.n);
     const std::uint32_t b = static_cast<std::uint32_t>(d.n) - a * 100000000u;

@@ -24,8 +24,8 @@ const char* read_digits(const char* p, std::uint64_t& w) {
 
 }  // namespace
 
-Scan scan(const char* text) noexcept {
-    Scan s{};
+scanned scan(const char* text) noexcept {
+    scanned s{};
     if (text == nullptr) return s;
     const char* p = text;
     while (*p == ' ') ++p;

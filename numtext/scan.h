@@ -8,7 +8,7 @@ namespace numtext {
 // matter, and far from overflowing when digit counts are added.
 inline constexpr std::int64_t exponent_limit = std::int64_t{1} << 48;
 
-struct Scan {
+struct scanned {
     const char* begin;         // first mantissa character (a digit or the ".")
     const char* end;           // one past the last mantissa character
     std::uint64_t low_digits;  // the mantissa's digits as an integer, modulo 2^64
@@ -20,6 +20,6 @@ struct Scan {
 
 // Reads `text` up to its NUL, never beyond; null reads as the empty text.
 // When valid is false the other fields mean nothing.
-Scan scan(const char* text) noexcept;
+scanned scan(const char* text) noexcept;
 
 }  // namespace numtext

@@ -19,18 +19,18 @@ namespace {
 constexpr std::int64_t fast_digits = 19;
 
 // The mantissa without its leading zeros.
-Significand significant(const Scan& s) {
+significand significant(const scanned& s) {
     const char* p = s.begin;
     std::int64_t zeros = 0;
     for (; p != s.end && (*p == '0' || *p == '.'); ++p) zeros += *p == '0';
     return {p, s.end, s.digits - zeros, s.exponent};
 }
 
-std::uint64_t magnitude(const Scan& s) {
+std::uint64_t magnitude(const scanned& s) {
     std::uint64_t w = s.low_digits;  // exact when there are at most 19 significant digits
     std::int64_t q = s.exponent;
     bool more = false;
-    Significand sig{s.begin, s.end, s.digits, s.exponent};
+    significand sig{s.begin, s.end, s.digits, s.exponent};
     if (s.digits > fast_digits) {
         sig = significant(s);
         if (sig.count > fast_digits) {
@@ -47,7 +47,7 @@ std::uint64_t magnitude(const Scan& s) {
     if (w == 0) return 0;
     if (q > 308) return infinity_bits;  // at least 10^309
     if (q < pow10_min) return 0;        // below 10^19 * 10^-343, under half the smallest subnormal
-    const Estimate e = estimate_binary64(w, static_cast<int>(q), more);
+    const estimate e = estimate_binary64(w, static_cast<int>(q), more);
     if (e.decided) return e.bits;
     return exact_binary64(sig, e.bits);
 }
@@ -56,7 +56,7 @@ std::uint64_t magnitude(const Scan& s) {
 // one-product rounding leaves open. Out of line, so that the common path keeps
 // a small frame.
 [[gnu::noinline]] std::uint64_t general(const char* text) {
-    const Scan s = scan(text);
+    const scanned s = scan(text);
     if (!s.valid) return malformed_text;
     return (s.negative ? sign_bit : 0) | magnitude(s);
 }
@@ -70,7 +70,7 @@ namespace {
 inline std::uint64_t rounded(std::uint64_t w, int q, bool negative, const char* text) {
     const std::uint64_t sign = negative ? sign_bit : 0;
     if (w != 0 && static_cast<unsigned>(q - pow10_min) <= static_cast<unsigned>(308 - pow10_min)) {
-        const Estimate e = quick_binary64(w, q);
+        const estimate e = quick_binary64(w, q);
         return e.decided ? sign | e.bits : general(text);
     }
     // Zero; at least 10^309; or under 10^19 * 10^-343, half the smallest subnormal.
@@ -81,7 +81,7 @@ inline std::uint64_t rounded(std::uint64_t w, int q, bool negative, const char* 
 
 std::uint64_t texteenreel_bits(const char* text) noexcept {
     if (text == nullptr) return malformed_text;
-    if (Decimal d; column23(text, d)) return rounded(d.w, d.q, text[0] == '-', text);
+    if (scaled_digits d; column23(text, d)) return rounded(d.w, d.q, text[0] == '-', text);
 
     const char* p = text;
     while (*p == ' ') ++p;

@@ -11,14 +11,14 @@
 namespace numtext_bench {
 namespace {
 
-struct Reference {
+struct reference_digests {
     const char* set;
     std::uint64_t inputs;   // the texts, or the bits of the values
     std::uint64_t results;  // numtext's bits, or numtext's texts
 };
 
 // From print_reference in the native build, for default_count inputs.
-constexpr Reference references[] = {
+constexpr reference_digests references[] = {
     {"random, 23-column", 0x96e79414a2fdbc3fu, 0xe83b66433f215f7du},
     {"random, shortest", 0xb67906aefb238c0du, 0xfdddb7e8835d36c9u},
     {"random, 17-digit", 0xc88302e14c6b48d5u, 0xfdddb7e8835d36c9u},
@@ -29,13 +29,13 @@ constexpr Reference references[] = {
     {"sensor", 0x885ac6da38ec7394u, 0x22ada180c71f9e4bu},
 };
 
-const Reference* reference_of(const std::string& set) {
-    for (const Reference& r : references)
+const reference_digests* reference_of(const std::string& set) {
+    for (const reference_digests& r : references)
         if (set == r.set) return &r;
     return nullptr;
 }
 
-std::vector<std::uint64_t> parsed_by(const ParsePeer& p, const Texts& t) {
+std::vector<std::uint64_t> parsed_by(const parse_peer& p, const text_set& t) {
     std::vector<std::uint64_t> out(t.size());
     p.run(t, out.data());
     return out;
@@ -43,7 +43,7 @@ std::vector<std::uint64_t> parsed_by(const ParsePeer& p, const Texts& t) {
 
 #if NUMTEXT_BENCH_NATIVE
 // Natively from_chars is correctly rounded: numtext must give its bits.
-bool same_as_from_chars(const Texts& t, const std::vector<std::uint64_t>& got) {
+bool same_as_from_chars(const text_set& t, const std::vector<std::uint64_t>& got) {
     std::size_t wrong = 0;
     for (std::size_t i = 0; i < t.size(); ++i) {
         const char* p = t.text(i);
@@ -68,16 +68,16 @@ bool matches(const char* what, const std::string& set, std::uint64_t got, std::u
 
 }  // namespace
 
-bool check_results(const Sets& s, std::size_t count) {
+bool check_results(const input_sets& s, std::size_t count) {
     const bool digests = count == default_count;
     bool ok = true;
     const auto peers = parse_peers();
-    for (const Texts& t : s.texts) {
+    for (const text_set& t : s.texts) {
         const std::vector<std::uint64_t> mine = parsed_by(peers[0], t);
 #if NUMTEXT_BENCH_NATIVE
         ok = same_as_from_chars(t, mine) && ok;
 #endif
-        if (const Reference* r = digests ? reference_of(t.name) : nullptr) {
+        if (const reference_digests* r = digests ? reference_of(t.name) : nullptr) {
             ok = matches("texts", t.name, digest_of(t), r->inputs) && ok;
             ok = matches("results", t.name, digest_of(mine), r->results) && ok;
         }
@@ -91,8 +91,8 @@ bool check_results(const Sets& s, std::size_t count) {
                             t.name.c_str());
         }
     }
-    for (const Values& v : s.values)
-        if (const Reference* r = digests ? reference_of(v.name) : nullptr) {
+    for (const value_set& v : s.values)
+        if (const reference_digests* r = digests ? reference_of(v.name) : nullptr) {
             ok = matches("values", v.name, digest_of(v.bits), r->inputs) && ok;
             ok = matches("number texts", v.name, format_digest(v), r->results) && ok;
         }
@@ -102,12 +102,12 @@ bool check_results(const Sets& s, std::size_t count) {
     return ok;
 }
 
-void print_reference(const Sets& s) {
+void print_reference(const input_sets& s) {
     const auto numtext = parse_peers()[0];
-    for (const Texts& t : s.texts)
+    for (const text_set& t : s.texts)
         std::printf("    {\"%s\", 0x%016" PRIx64 "u, 0x%016" PRIx64 "u},\n", t.name.c_str(), digest_of(t),
                     digest_of(parsed_by(numtext, t)));
-    for (const Values& v : s.values)
+    for (const value_set& v : s.values)
         std::printf("    {\"%s\", 0x%016" PRIx64 "u, 0x%016" PRIx64 "u},\n", v.name.c_str(), digest_of(v.bits),
                     format_digest(v));
 }

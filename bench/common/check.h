@@ -10,9 +10,9 @@
 namespace numtext_bench {
 
 // Prints what it finds; false when numtext's results are not the native ones.
-bool check_results(const Sets& s, std::size_t count);
+bool check_results(const input_sets& s, std::size_t count);
 
 // Prints the reference digests of this build, as the source spells them.
-void print_reference(const Sets& s);
+void print_reference(const input_sets& s);
 
 }  // namespace numtext_bench

@@ -34,19 +34,19 @@ double double_of(std::uint64_t b) {
 
 // The peers other than numtext and strtod take no leading blank: they are
 // handed the text after it, as a host would.
-template <class Parse>
-void parse_all(const Texts& t, std::uint64_t* out, Parse parse) {
+template <class parse_result>
+void parse_all(const text_set& t, std::uint64_t* out, parse_result parse) {
     for (std::size_t i = 0; i < t.size(); ++i) {
         const char* p = t.text(i);
         out[i] = parse(p, p + t.length[i]);
     }
 }
 
-void parse_numtext(const Texts& t, std::uint64_t* out) {
+void parse_numtext(const text_set& t, std::uint64_t* out) {
     parse_all(t, out, [](const char* p, const char*) { return numtext::texteenreel(p).bits; });
 }
 
-void parse_from_chars(const Texts& t, std::uint64_t* out) {
+void parse_from_chars(const text_set& t, std::uint64_t* out) {
     parse_all(t, out, [](const char* p, const char* end) {
         double d = 0;
         std::from_chars(p + (*p == ' '), end, d);
@@ -54,7 +54,7 @@ void parse_from_chars(const Texts& t, std::uint64_t* out) {
     });
 }
 
-void parse_fast_float(const Texts& t, std::uint64_t* out) {
+void parse_fast_float(const text_set& t, std::uint64_t* out) {
     parse_all(t, out, [](const char* p, const char* end) {
         double d = 0;
         fast_float::from_chars(p + (*p == ' '), end, d);
@@ -62,12 +62,12 @@ void parse_fast_float(const Texts& t, std::uint64_t* out) {
     });
 }
 
-void parse_strtod(const Texts& t, std::uint64_t* out) {
+void parse_strtod(const text_set& t, std::uint64_t* out) {
     parse_all(t, out, [](const char* p, const char*) { return bits_of(std::strtod(p, nullptr)); });
 }
 
 template <class Format>
-void format_all(const Values& v, Format format) {
+void format_all(const value_set& v, Format format) {
     char out[40];
     for (const std::uint64_t b : v.bits) {
         format(b, out);
@@ -75,28 +75,28 @@ void format_all(const Values& v, Format format) {
     }
 }
 
-void format_numtext(const Values& v) {
+void format_numtext(const value_set& v) {
     format_all(v, [](std::uint64_t b, char* out) { numtext::reelentexte(b, *reinterpret_cast<char(*)[24]>(out)); });
 }
 
-void format_to_chars(const Values& v) {
+void format_to_chars(const value_set& v) {
     format_all(v, [](std::uint64_t b, char* out) {
         *std::to_chars(out, out + 39, double_of(b), std::chars_format::scientific, 14).ptr = '\0';
     });
 }
 
-void format_fmt(const Values& v) {
+void format_fmt(const value_set& v) {
     format_all(v, [](std::uint64_t b, char* out) { *fmt::format_to(out, FMT_COMPILE("{:.14E}"), double_of(b)) = '\0'; });
 }
 
-void format_snprintf(const Values& v) {
+void format_snprintf(const value_set& v) {
     format_all(v, [](std::uint64_t b, char* out) { std::snprintf(out, 40, "%.14E", double_of(b)); });
 }
 
 #if NUMTEXT_BENCH_DOUBLE_CONVERSION
 namespace dc = double_conversion;
 
-void parse_double_conversion(const Texts& t, std::uint64_t* out) {
+void parse_double_conversion(const text_set& t, std::uint64_t* out) {
     static const dc::StringToDoubleConverter conv(dc::StringToDoubleConverter::ALLOW_LEADING_SPACES, 0.0, 0.0,
                                                   nullptr, nullptr);
     parse_all(t, out, [](const char* p, const char* end) {
@@ -105,7 +105,7 @@ void parse_double_conversion(const Texts& t, std::uint64_t* out) {
     });
 }
 
-void format_double_conversion(const Values& v) {
+void format_double_conversion(const value_set& v) {
     const dc::DoubleToStringConverter& conv = dc::DoubleToStringConverter::EcmaScriptConverter();
     format_all(v, [&conv](std::uint64_t b, char* out) {
         dc::StringBuilder sb(out, 40);
@@ -115,7 +115,7 @@ void format_double_conversion(const Values& v) {
 }
 #endif
 
-constexpr ParsePeer parsers[] = {
+constexpr parse_peer parsers[] = {
     {"numtext", parse_numtext},
     {"from_chars", parse_from_chars},
     {"fast_float", parse_fast_float},
@@ -125,7 +125,7 @@ constexpr ParsePeer parsers[] = {
     {"strtod", parse_strtod},
 };
 
-constexpr FormatPeer formatters[] = {
+constexpr format_peer formatters[] = {
     {"numtext", format_numtext},
     {"to_chars", format_to_chars},
     {"fmt", format_fmt},
@@ -137,12 +137,12 @@ constexpr FormatPeer formatters[] = {
 
 }  // namespace
 
-std::span<const ParsePeer> parse_peers() { return parsers; }
+std::span<const parse_peer> parse_peers() { return parsers; }
 
-std::span<const FormatPeer> format_peers() { return formatters; }
+std::span<const format_peer> format_peers() { return formatters; }
 
-std::uint64_t format_digest(const Values& v) {
-    Digest d;
+std::uint64_t format_digest(const value_set& v) {
+    digest d;
     for (const std::uint64_t b : v.bits) {
         char out[24];
         numtext::reelentexte(b, out);

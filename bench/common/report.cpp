@@ -5,7 +5,7 @@
 
 namespace numtext_bench {
 
-void print_table(const Table& t) {
+void print_table(const report_table& t) {
     std::printf("\n%s: ns per call (ratio to the fastest of the row)\n%-20s", t.title.c_str(), "");
     for (const std::string& p : t.peers) std::printf(" %16s", p.c_str());
     std::printf("\n");
@@ -17,7 +17,7 @@ void print_table(const Table& t) {
     }
 }
 
-bool print_target(const Table& t, const char* conversion, const char* rival, double limit) {
+bool print_target(const report_table& t, const char* conversion, const char* rival, double limit) {
     const auto at = std::find(t.peers.begin(), t.peers.end(), rival);
     if (at == t.peers.end()) return false;
     const std::size_t r = static_cast<std::size_t>(at - t.peers.begin());

@@ -6,18 +6,18 @@
 
 namespace numtext_bench {
 
-struct Table {
+struct report_table {
     std::string title;
     std::vector<std::string> peers;  // columns, numtext first
     std::vector<std::string> sets;   // rows
     std::vector<std::vector<double>> ns;  // [set][peer], nanoseconds per call
 };
 
-void print_table(const Table& t);
+void print_table(const report_table& t);
 
 // numtext's time over `rival`'s on each row against `limit`; false when a row
 // misses it.
-bool print_target(const Table& t, const char* conversion, const char* rival, double limit);
+bool print_target(const report_table& t, const char* conversion, const char* rival, double limit);
 
 // What this build is ("x86-64", "i686 under Wine", ...) and its targets.
 const char* target_name();

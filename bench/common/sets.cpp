@@ -44,21 +44,21 @@ std::vector<std::uint64_t> sensor_style(std::size_t count) {
     return r;
 }
 
-enum class Form { column23, shortest, digits17 };
+enum class text_form { column23, shortest, digits17 };
 
-Texts texts_of(const Values& v, Form form, const char* form_name) {
-    Texts t;
+text_set texts_of(const value_set& v, text_form form, const char* form_name) {
+    text_set t;
     t.name = v.name + ", " + form_name;
     t.chars.reserve(v.bits.size() * 25);
     for (const std::uint64_t b : v.bits) {
         char buf[32];
         char* end;
-        if (form == Form::column23) {
+        if (form == text_form::column23) {
             char out[24];
             numtext::reelentexte(b, out);
             std::memcpy(buf, out, numtext::number_text_length);
             end = buf + numtext::number_text_length;
-        } else if (form == Form::shortest) {
+        } else if (form == text_form::shortest) {
             end = std::to_chars(buf, buf + sizeof buf, double_of(b)).ptr;
         } else {
             end = std::to_chars(buf, buf + sizeof buf, double_of(b), std::chars_format::general, 17).ptr;
@@ -73,26 +73,26 @@ Texts texts_of(const Values& v, Form form, const char* form_name) {
 
 }  // namespace
 
-Sets make_sets(std::size_t count) {
-    Sets s;
+input_sets make_sets(std::size_t count) {
+    input_sets s;
     s.values.push_back({"random", random_finite(count)});
     s.values.push_back({"sensor", sensor_style(count)});
-    for (const Values& v : s.values) {
-        s.texts.push_back(texts_of(v, Form::column23, "23-column"));
-        s.texts.push_back(texts_of(v, Form::shortest, "shortest"));
-        s.texts.push_back(texts_of(v, Form::digits17, "17-digit"));
+    for (const value_set& v : s.values) {
+        s.texts.push_back(texts_of(v, text_form::column23, "23-column"));
+        s.texts.push_back(texts_of(v, text_form::shortest, "shortest"));
+        s.texts.push_back(texts_of(v, text_form::digits17, "17-digit"));
     }
     return s;
 }
 
-std::uint64_t digest_of(const Texts& t) {
-    Digest d;
+std::uint64_t digest_of(const text_set& t) {
+    digest d;
     for (const char c : t.chars) d.add_byte(static_cast<unsigned char>(c));
     return d.h;
 }
 
 std::uint64_t digest_of(const std::vector<std::uint64_t>& bits) {
-    Digest d;
+    digest d;
     for (const std::uint64_t b : bits) d.add(b);
     return d.h;
 }

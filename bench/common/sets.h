@@ -12,7 +12,7 @@ namespace numtext_bench {
 inline constexpr std::size_t default_count = 1000000;
 
 // Texts back to back, each followed by a NUL.
-struct Texts {
+struct text_set {
     std::string name;
     std::vector<char> chars;
     std::vector<std::uint32_t> offset;  // where each text starts in chars
@@ -22,22 +22,22 @@ struct Texts {
     const char* text(std::size_t i) const { return chars.data() + offset[i]; }
 };
 
-struct Values {
+struct value_set {
     std::string name;
     std::vector<std::uint64_t> bits;
 
     std::size_t size() const { return bits.size(); }
 };
 
-struct Sets {
-    std::vector<Values> values;  // to format: random, sensor
-    std::vector<Texts> texts;    // to parse: each of values in 23-column, shortest and 17-digit texts
+struct input_sets {
+    std::vector<value_set> values;  // to format: random, sensor
+    std::vector<text_set> texts;    // to parse: each of values in 23-column, shortest and 17-digit texts
 };
 
-Sets make_sets(std::size_t count);
+input_sets make_sets(std::size_t count);
 
 // FNV-1a over 64-bit words or bytes: a digest that is the same on every target.
-struct Digest {
+struct digest {
     std::uint64_t h = 0xcbf29ce484222325u;
     void add(std::uint64_t word) {
         for (int i = 0; i < 8; ++i) add_byte(static_cast<unsigned char>(word >> (8 * i)));
@@ -45,7 +45,7 @@ struct Digest {
     void add_byte(unsigned char c) { h = (h ^ c) * 0x100000001b3u; }
 };
 
-std::uint64_t digest_of(const Texts& t);
+std::uint64_t digest_of(const text_set& t);
 std::uint64_t digest_of(const std::vector<std::uint64_t>& bits);
 
 }  // namespace numtext_bench

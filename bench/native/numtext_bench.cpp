@@ -25,9 +25,9 @@ namespace {
 using namespace numtext_bench;
 
 // Keeps the fastest repetition of each benchmark, in ns per call.
-class FastestReporter : public benchmark::BenchmarkReporter {
+class fastest_reporter : public benchmark::BenchmarkReporter {
 public:
-    explicit FastestReporter(const std::map<std::string, std::size_t>& calls) : calls_(calls) {}
+    explicit fastest_reporter(const std::map<std::string, std::size_t>& calls) : calls_(calls) {}
     bool ReportContext(const Context&) override { return true; }
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& r : runs) {
@@ -51,9 +51,9 @@ std::string name_of(const char* kind, const std::string& set, const char* peer) 
 }
 
 template <class Peer, class Set>
-Table table_of(const char* title, const char* kind, std::span<const Peer> peers, const std::vector<Set>& sets,
-               const FastestReporter& r) {
-    Table t;
+report_table table_of(const char* title, const char* kind, std::span<const Peer> peers, const std::vector<Set>& sets,
+               const fastest_reporter& r) {
+    report_table t;
     t.title = title;
     for (const Peer& p : peers) t.peers.push_back(p.name);
     for (const Set& s : sets) {
@@ -86,7 +86,7 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&n, args.data());
     if (benchmark::ReportUnrecognizedArguments(n, args.data()) || count == 0) return 2;
 
-    const Sets sets = make_sets(count);
+    const input_sets sets = make_sets(count);
     if (reference) {
         print_reference(sets);
         return 0;
@@ -96,16 +96,16 @@ int main(int argc, char** argv) {
 
     std::map<std::string, std::size_t> calls;
     std::vector<std::uint64_t> out(count);
-    for (const Texts& t : sets.texts)
-        for (const ParsePeer& p : parse_peers()) {
+    for (const text_set& t : sets.texts)
+        for (const parse_peer& p : parse_peers()) {
             const std::string name = name_of("parse", t.name, p.name);
             calls[name] = t.size();
             benchmark::RegisterBenchmark(name.c_str(), [&t, &out, run = p.run](benchmark::State& st) {
                 for (auto _ : st) run(t, out.data());
             })->Unit(benchmark::kMillisecond);
         }
-    for (const Values& v : sets.values)
-        for (const FormatPeer& p : format_peers()) {
+    for (const value_set& v : sets.values)
+        for (const format_peer& p : format_peers()) {
             const std::string name = name_of("format", v.name, p.name);
             calls[name] = v.size();
             benchmark::RegisterBenchmark(name.c_str(), [&v, run = p.run](benchmark::State& st) {
@@ -113,12 +113,12 @@ int main(int argc, char** argv) {
             })->Unit(benchmark::kMillisecond);
         }
 
-    FastestReporter reporter(calls);
+    fastest_reporter reporter(calls);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
-    const Table parse = table_of("text to real", "parse", parse_peers(), sets.texts, reporter);
-    const Table format = table_of("real to text", "format", format_peers(), sets.values, reporter);
+    const report_table parse = table_of("text to real", "parse", parse_peers(), sets.texts, reporter);
+    const report_table format = table_of("real to text", "format", format_peers(), sets.values, reporter);
     print_table(parse);
     print_table(format);
     const bool met = print_target(parse, "texteenreel", parse_rival, parse_limit()) &

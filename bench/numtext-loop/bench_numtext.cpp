@@ -53,8 +53,8 @@ std::vector<Peer> chosen(std::span<const Peer> peers, std::string_view wanted) {
 
 // Fills t.ns with the fastest pass of each peer over each set, in ns per call.
 template <class Peer, class Set, class Run>
-Table time_all(const char* title, const std::vector<Peer>& peers, const std::vector<Set>& sets, int repetitions, Run run) {
-    Table t;
+report_table time_all(const char* title, const std::vector<Peer>& peers, const std::vector<Set>& sets, int repetitions, Run run) {
+    report_table t;
     t.title = title;
     for (const Peer& p : peers) t.peers.push_back(p.name);
     t.ns.assign(sets.size(), std::vector<double>(peers.size(), std::numeric_limits<double>::infinity()));
@@ -95,7 +95,7 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    const Sets sets = make_sets(count);
+    const input_sets sets = make_sets(count);
     if (reference) {
         print_reference(sets);
         return 0;
@@ -104,10 +104,10 @@ int main(int argc, char** argv) {
     if (!check_results(sets, count)) return 1;
 
     std::vector<std::uint64_t> out(count);
-    const Table parse = time_all("text to real", chosen(parse_peers(), wanted), sets.texts, repetitions,
-                                 [&](const ParsePeer& p, const Texts& t) { p.run(t, out.data()); });
-    const Table format = time_all("real to text", chosen(format_peers(), wanted), sets.values, repetitions,
-                                  [](const FormatPeer& p, const Values& v) { p.run(v); });
+    const report_table parse = time_all("text to real", chosen(parse_peers(), wanted), sets.texts, repetitions,
+                                 [&](const parse_peer& p, const text_set& t) { p.run(t, out.data()); });
+    const report_table format = time_all("real to text", chosen(format_peers(), wanted), sets.values, repetitions,
+                                  [](const format_peer& p, const value_set& v) { p.run(v); });
     print_table(parse);
     print_table(format);
     const bool met = print_target(parse, "texteenreel", parse_rival, parse_limit()) &

@@ -19,8 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::memcpy(text.get(), data, n);
     text[n] = '\0';
 
-    const numtext::Parse got = numtext::texteenreel(text.get());
-    const oracle::Parsed want = oracle::parse(std::string_view(text.get(), n));
+    const numtext::parse_result got = numtext::texteenreel(text.get());
+    const oracle::parsed want = oracle::parse(std::string_view(text.get(), n));
     if (got.valid != want.valid || got.bits != want.bits) {
         std::fprintf(stderr, "texteenreel(\"%.200s\") gave valid=%d bits=%016llx, oracle valid=%d bits=%016llx\n",
                      text.get(), got.valid, static_cast<unsigned long long>(got.bits), want.valid,

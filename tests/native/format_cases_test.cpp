@@ -10,20 +10,20 @@
 namespace {
 using namespace testing_numtext;
 
-struct FormatCase {
+struct format_case {
     const char* name;
     std::uint64_t bits;
     const char* text;
 };
 
-void check(const FormatCase& c) {
+void check(const format_case& c) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(number_text(c.bits), c.text);
     EXPECT_EQ(oracle::number_text(c.bits), c.text);
 }
 
 TEST(FormatCases, WorkedExamples) {
-    const FormatCase cases[] = {
+    const format_case cases[] = {
         {"zero", bits_of(0.0), " 0.00000000000000E+0000"},
         {"negative zero", bits_of(-0.0), "-0.00000000000000E+0000"},
         {"one", bits_of(1.0), " 1.00000000000000E+0000"},
@@ -47,7 +47,7 @@ TEST(FormatCases, WorkedExamples) {
 // Half up on the exact binary value: ties go up even where the kept digit is
 // even, and values a hair below a tie stay down.
 TEST(FormatCases, Ties) {
-    const FormatCase cases[] = {
+    const format_case cases[] = {
         {"integer tie, even kept digit", bits_of(1000000000000005.0), " 1.00000000000001E+0015"},
         {"integer tie, odd kept digit", bits_of(1000000000000015.0), " 1.00000000000002E+0015"},
         {"tie with one binary fraction bit", bits_of(100000000000000.5), " 1.00000000000001E+0014"},
@@ -69,7 +69,7 @@ TEST(FormatCases, Ties) {
 
 // Rounding that reaches ten moves to the next exponent.
 TEST(FormatCases, Carries) {
-    const FormatCase cases[] = {
+    const format_case cases[] = {
         {"largest below 1", 0x3fefffffffffffff, " 1.00000000000000E+0000"},
         {"largest below 10^15", 0x430c6bf52633ffff, " 1.00000000000000E+0015"},
         {"nearest 1e23 lies below it", bits_of(1e23), " 1.00000000000000E+0023"},
@@ -83,7 +83,7 @@ TEST(FormatCases, Carries) {
 }
 
 TEST(FormatCases, RangeEnds) {
-    const FormatCase cases[] = {
+    const format_case cases[] = {
         {"largest finite", max_finite, " 1.79769313486232E+0308"},
         {"largest finite, negative", sign | max_finite, "-1.79769313486232E+0308"},
         {"smallest normal", 0x0010000000000000, " 2.22507385850720E-0308"},
@@ -100,7 +100,7 @@ TEST(FormatCases, RangeEnds) {
 }
 
 TEST(FormatCases, SpecialValues) {
-    const FormatCase cases[] = {
+    const format_case cases[] = {
         {"minus infinity", sign | inf_bits, "                   -Inf"},
         {"quiet NaN", 0x7ff8000000000000, "                    Nan"},
         {"signalling NaN", 0x7ff0000000000001, "                    Nan"},

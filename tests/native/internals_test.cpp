@@ -23,11 +23,11 @@ mpz_class mpz_of(std::uint64_t v) {
     return r;
 }
 
-mpz_class mpz_of(numtext::U128 v) { return (mpz_of(v.hi) << 64) + mpz_of(v.lo); }
+mpz_class mpz_of(numtext::uint128 v) { return (mpz_of(v.hi) << 64) + mpz_of(v.lo); }
 
-mpz_class mpz_of(numtext::U192 v) { return (mpz_of(v.w[2]) << 128) + (mpz_of(v.w[1]) << 64) + mpz_of(v.w[0]); }
+mpz_class mpz_of(numtext::uint192 v) { return (mpz_of(v.w[2]) << 128) + (mpz_of(v.w[1]) << 64) + mpz_of(v.w[0]); }
 
-mpz_class mpz_of(const numtext::Big& b) {
+mpz_class mpz_of(const numtext::bignum& b) {
     mpz_class r;
     for (int i = b.size - 1; i >= 0; --i) r = (r << 32) + b.limb[i];
     return r;
@@ -66,21 +66,21 @@ TEST(Internals, WideProductsMatchGmp) {
     std::mt19937_64 rng(11);
     for (int i = 0; i < 20000; ++i) {
         const std::uint64_t a = rng() >> (rng() % 64), b = rng() >> (rng() % 64);
-        const numtext::U128 h = numtext::mul_64x64_halves(a, b), n = numtext::mul_64x64(a, b);
+        const numtext::uint128 h = numtext::mul_64x64_halves(a, b), n = numtext::mul_64x64(a, b);
         ASSERT_EQ(mpz_of(h), mpz_of(a) * mpz_of(b));
         ASSERT_EQ(mpz_of(n), mpz_of(a) * mpz_of(b));
-        const numtext::U128 t{rng(), rng()};
+        const numtext::uint128 t{rng(), rng()};
         ASSERT_EQ(mpz_of(numtext::mul_64x128(a, t)), mpz_of(a) * mpz_of(t));
     }
     const std::uint64_t all = ~std::uint64_t{0};
     EXPECT_EQ(mpz_of(numtext::mul_64x64_halves(all, all)), mpz_of(all) * mpz_of(all));
-    EXPECT_EQ(mpz_of(numtext::mul_64x128(all, {all, all})), mpz_of(all) * mpz_of(numtext::U128{all, all}));
+    EXPECT_EQ(mpz_of(numtext::mul_64x128(all, {all, all})), mpz_of(all) * mpz_of(numtext::uint128{all, all}));
 }
 
 TEST(Internals, WideBitAccess) {
     std::mt19937_64 rng(12);
     for (int i = 0; i < 2000; ++i) {
-        const numtext::U192 x{{rng(), rng() >> (rng() % 64), rng() >> (rng() % 64)}};
+        const numtext::uint192 x{{rng(), rng() >> (rng() % 64), rng() >> (rng() % 64)}};
         const mpz_class v = mpz_of(x);
         for (int p = 0; p < 192; p += 1 + static_cast<int>(rng() % 7)) {
             const mpz_class window = (v >> p) & ((mpz_class(1) << 64) - 1);
@@ -94,8 +94,8 @@ TEST(Internals, WideBitAccess) {
     }
 }
 
-numtext::Big big_of(const mpz_class& v) {
-    numtext::Big b{};
+numtext::bignum big_of(const mpz_class& v) {
+    numtext::bignum b{};
     std::size_t count = 0;
     mpz_export(b.limb, &count, -1, sizeof b.limb[0], 0, 0, v.get_mpz_t());
     b.size = static_cast<int>(count);
@@ -106,7 +106,7 @@ numtext::Big big_of(const mpz_class& v) {
 TEST(Internals, BigArithmeticMatchesGmp) {
     std::mt19937_64 rng(13);
     for (int i = 0; i < 3000; ++i) {
-        numtext::Big a{};
+        numtext::bignum a{};
         numtext::big_set(a, rng() >> (rng() % 64));
         numtext::big_mul_pow5(a, static_cast<int>(rng() % 1124));
         numtext::big_mul_small(a, static_cast<std::uint32_t>(rng()));
@@ -114,11 +114,11 @@ TEST(Internals, BigArithmeticMatchesGmp) {
         const mpz_class va = mpz_of(a);
 
         const std::uint64_t m = rng() >> (rng() % 64);
-        numtext::Big p{};
+        numtext::bignum p{};
         numtext::big_mul_u64(a, m, p);
         ASSERT_EQ(mpz_of(p), va * mpz_of(m));
 
-        numtext::Big q = a;
+        numtext::bignum q = a;
         const std::uint32_t d = static_cast<std::uint32_t>(rng() | 1);
         const std::uint32_t r = numtext::big_div_small(q, d);
         ASSERT_EQ(mpz_of(q), va / d);
@@ -138,7 +138,7 @@ TEST(Internals, BigArithmeticMatchesGmp) {
 }
 
 TEST(Internals, BigMulPow5AtTheLargestExponent) {
-    numtext::Big a{};
+    numtext::bignum a{};
     numtext::big_set(a, (std::uint64_t{1} << 54) - 1);
     numtext::big_mul_pow5(a, 1123);
     EXPECT_EQ(mpz_of(a), mpz_of((std::uint64_t{1} << 54) - 1) * pow_ui(5, 1123));
@@ -174,7 +174,7 @@ TEST(Internals, FormatExactStageSettlesEitherCandidate) {
         if (b >= inf_bits || b == 0) continue;
         if (i % 4 == 0) b &= (std::uint64_t{1} << 52) - 1;  // subnormals
         if (b == 0) continue;
-        const oracle::Decimal exact = oracle::exact_value(b);
+        const oracle::decimal_text exact = oracle::exact_value(b);
         const long q = 14 - oracle::decimal_exponent(b);
         // floor(v * 10^q + 1/2) with v = digits * 10^exponent
         mpz_class num(exact.digits), den(1);
@@ -182,7 +182,7 @@ TEST(Internals, FormatExactStageSettlesEitherCandidate) {
         if (e >= 0) num *= pow_ui(10, e);
         else den = pow_ui(10, -e);
         const mpz_class n = (2 * num + den) / (2 * den);
-        const numtext::Binary v = numtext::decode(b);
+        const numtext::unpacked v = numtext::decode(b);
         const std::uint64_t want = n.get_ui();
         ASSERT_EQ(numtext::round_half_up_exact(v, static_cast<int>(q), want - 1), want) << std::hex << b;
         ASSERT_EQ(numtext::round_half_up_exact(v, static_cast<int>(q), want), want) << std::hex << b;
@@ -198,7 +198,7 @@ TEST(Internals, ParseExactStageWalksUpFromBelow) {
         const long count = static_cast<long>(digits.size());
         const long exponent = static_cast<long>(rng() % 630) - 323 - count;
         const std::uint64_t want = oracle::nearest({false, digits, std::to_string(exponent)});
-        const numtext::Significand s{digits.data(), digits.data() + digits.size(), count, exponent};
+        const numtext::significand s{digits.data(), digits.data() + digits.size(), count, exponent};
         for (std::uint64_t k = 0; k <= 3 && k <= want; ++k)
             ASSERT_EQ(numtext::exact_binary64(s, want - k), want) << digits.substr(0, 30) << "e" << exponent;
     }

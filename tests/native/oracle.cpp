@@ -52,11 +52,11 @@ std::uint64_t round_ratio(const mpz_class& num, const mpz_class& den) {
     return (static_cast<std::uint64_t>(biased) << 52) | (m - (std::uint64_t{1} << 52));
 }
 
-struct Exact {
+struct rational {
     mpz_class num, den;  // value = num / den
 };
 
-Exact exact_of(std::uint64_t magnitude) {
+rational exact_of(std::uint64_t magnitude) {
     const int biased = static_cast<int>(magnitude >> 52);
     const std::uint64_t frac = magnitude & ((std::uint64_t{1} << 52) - 1);
     mpz_class m;
@@ -66,7 +66,7 @@ Exact exact_of(std::uint64_t magnitude) {
     return {m, mpz_class(1) << -e};
 }
 
-Decimal decimal_of(const Exact& x) {
+decimal_text decimal_of(const rational& x) {
     // den is a power of two 2^k: num / 2^k = num * 5^k / 10^k.
     const long k = static_cast<long>(mpz_sizeinbase(x.den.get_mpz_t(), 2)) - 1;
     std::string digits = mpz_class(x.num * pow_ui(5, static_cast<unsigned long>(k))).get_str();
@@ -80,7 +80,7 @@ Decimal decimal_of(const Exact& x) {
 
 }  // namespace
 
-std::uint64_t nearest(const Decimal& d) {
+std::uint64_t nearest(const decimal_text& d) {
     const std::uint64_t sign = d.negative ? std::uint64_t{1} << 63 : 0;
     const mpz_class m(d.digits, 10);
     if (m == 0) return sign;
@@ -94,7 +94,7 @@ std::uint64_t nearest(const Decimal& d) {
     return sign | round_ratio(m, pow_ui(10, -e));
 }
 
-Parsed parse(std::string_view text) {
+parsed parse(std::string_view text) {
     static const regex_t* re = [] {
         static regex_t r;
         const char* pattern = "^ *([+-]?)([0-9]*)(\\.([0-9]*))?([eE]([+-]?[0-9]+))?$";
@@ -124,7 +124,7 @@ std::string number_text(std::uint64_t bits) {
     if (magnitude == inf) return std::string(19, ' ') + (negative ? "-Inf" : "+Inf");
     const char sign = negative ? '-' : ' ';
     if (magnitude == 0) return std::string(1, sign) + "0.00000000000000E+0000";
-    const Exact x = exact_of(magnitude);
+    const rational x = exact_of(magnitude);
     long e = decimal_exponent(magnitude);
     // N = floor(v * 10^(14 - e) + 1/2)
     mpz_class num = x.num, den = x.den;
@@ -147,15 +147,15 @@ std::string number_text(std::uint64_t bits) {
 long decimal_exponent(std::uint64_t bits) {
     // From the digit count of a large enough integer multiple: v * 10^400 is
     // far above 1 for every binary64.
-    const Exact x = exact_of(bits);
+    const rational x = exact_of(bits);
     const mpz_class big = x.num * pow_ui(10, 400) / x.den;
     return static_cast<long>(big.get_str().size()) - 1 - 400;
 }
 
-Decimal exact_value(std::uint64_t bits) { return decimal_of(exact_of(bits)); }
+decimal_text exact_value(std::uint64_t bits) { return decimal_of(exact_of(bits)); }
 
-Decimal midpoint_above(std::uint64_t bits) {
-    const Exact a = exact_of(bits), b = exact_of(bits + 1);
+decimal_text midpoint_above(std::uint64_t bits) {
+    const rational a = exact_of(bits), b = exact_of(bits + 1);
     // Both denominators are powers of two; bring them to the larger one.
     const mpz_class den = a.den > b.den ? a.den : b.den;
     const mpz_class sum = a.num * (den / a.den) + b.num * (den / b.den);

@@ -9,22 +9,22 @@
 namespace oracle {
 
 // value = (digits read as an integer) * 10^exponent, negated when negative.
-struct Decimal {
+struct decimal_text {
     bool negative;
     std::string digits;  // one or more of 0-9, leading zeros allowed
     std::string exponent;  // decimal integer, optional sign, any length
 };
 
 // Nearest binary64 bits, ties to even; beyond the range: infinity or zero.
-std::uint64_t nearest(const Decimal& d);
+std::uint64_t nearest(const decimal_text& d);
 
-struct Parsed {
+struct parsed {
     std::uint64_t bits;
     bool valid;
 };
 
 // The number-text syntax read as documented in numtext.h; invalid gives +0.
-Parsed parse(std::string_view text);
+parsed parse(std::string_view text);
 
 // The 23-column text of any binary64, rounded half up on the exact value.
 std::string number_text(std::uint64_t bits);
@@ -34,10 +34,10 @@ long decimal_exponent(std::uint64_t bits);
 
 // Exact decimal value of a finite binary64 magnitude; the last digit is not
 // a zero unless the value is zero.
-Decimal exact_value(std::uint64_t bits);
+decimal_text exact_value(std::uint64_t bits);
 
 // Exact decimal value of the midpoint between the finite magnitude `bits`
 // and the next binary64 above it.
-Decimal midpoint_above(std::uint64_t bits);
+decimal_text midpoint_above(std::uint64_t bits);
 
 }  // namespace oracle

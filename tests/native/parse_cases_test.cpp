@@ -11,16 +11,16 @@
 namespace {
 using namespace testing_numtext;
 
-struct ParseCase {
+struct parse_case {
     std::string name;
     std::string text;
     std::uint64_t bits;
 };
 
-void check(const std::vector<ParseCase>& cases) {
+void check(const std::vector<parse_case>& cases) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const numtext::Parse p = numtext::texteenreel(c.text.c_str());
+        const numtext::parse_result p = numtext::texteenreel(c.text.c_str());
         EXPECT_TRUE(p.valid);
         EXPECT_EQ(p.bits, c.bits) << c.text.substr(0, 80);
         EXPECT_EQ(oracle::parse(c.text).bits, c.bits) << "oracle";
@@ -29,19 +29,19 @@ void check(const std::vector<ParseCase>& cases) {
 
 // The exact decimal of the midpoint above `bits`, as digits "e" exponent.
 std::string midpoint(std::uint64_t bits) {
-    const oracle::Decimal d = oracle::midpoint_above(bits);
+    const oracle::decimal_text d = oracle::midpoint_above(bits);
     return d.digits + "e" + d.exponent;
 }
 
 // The same midpoint with its last digit dropped: a little below it.
 std::string below_midpoint(std::uint64_t bits) {
-    const oracle::Decimal d = oracle::midpoint_above(bits);
+    const oracle::decimal_text d = oracle::midpoint_above(bits);
     return d.digits.substr(0, d.digits.size() - 1) + "e" + std::to_string(std::stol(d.exponent) + 1);
 }
 
 // The midpoint followed by zeros and a final 1: a little above it.
 std::string above_midpoint(std::uint64_t bits, std::size_t zeros) {
-    const oracle::Decimal d = oracle::midpoint_above(bits);
+    const oracle::decimal_text d = oracle::midpoint_above(bits);
     return d.digits + std::string(zeros, '0') + "1e" + std::to_string(std::stol(d.exponent) - long(zeros) - 1);
 }
 

@@ -18,8 +18,8 @@ using namespace testing_numtext;
 
 // As the oracle reads it, through both entry points.
 void expect_as_oracle(const std::string& text) {
-    const numtext::Parse got = numtext::texteenreel(text.c_str());
-    const oracle::Parsed want = oracle::parse(text);
+    const numtext::parse_result got = numtext::texteenreel(text.c_str());
+    const oracle::parsed want = oracle::parse(text);
     ASSERT_EQ(got.valid, want.valid) << '"' << text << '"';
     ASSERT_EQ(got.bits, want.bits) << '"' << text << '"';
     ASSERT_EQ(numtext::texteenreel_bits(text.c_str()), want.valid ? want.bits : numtext::malformed_text) << text;
@@ -43,7 +43,7 @@ TEST_P(Column23, TextsOfRealsReadBack) {
     for (int i = 0; i < 40000; ++i) {
         const std::string text = number_text(some_real(rng));
         expect_as_oracle(text);
-        const numtext::Parse p = numtext::texteenreel(text.c_str());
+        const numtext::parse_result p = numtext::texteenreel(text.c_str());
         if (p.valid) ASSERT_EQ(number_text(p.bits), text);
     }
 }

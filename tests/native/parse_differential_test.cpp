@@ -15,8 +15,8 @@ namespace {
 using namespace testing_numtext;
 
 void expect_same(const std::string& text) {
-    const numtext::Parse got = numtext::texteenreel(text.c_str());
-    const oracle::Parsed want = oracle::parse(text);
+    const numtext::parse_result got = numtext::texteenreel(text.c_str());
+    const oracle::parsed want = oracle::parse(text);
     ASSERT_EQ(got.valid, want.valid) << text;
     ASSERT_EQ(got.bits, want.bits) << text;
 }
@@ -90,7 +90,7 @@ TEST_P(ParseRandom, Midpoints) {
     std::mt19937_64 rng(6000 + GetParam());
     for (int i = 0; i < 1500; ++i) {
         const std::uint64_t b = random_finite(rng);
-        const oracle::Decimal mid = oracle::midpoint_above(b);
+        const oracle::decimal_text mid = oracle::midpoint_above(b);
         const long e = std::stol(mid.exponent);
         const std::string& d = mid.digits;
         expect_same(spell(rng, false, d, e));

@@ -13,13 +13,13 @@
 namespace {
 using namespace testing_numtext;
 
-struct SyntaxCase {
+struct syntax_case {
     const char* rule;
     const char* text;
     double value;  // for accepted texts
 };
 
-const SyntaxCase accepted[] = {
+const syntax_case accepted[] = {
     {"digits", "12", 12.0},
     {"plus sign", "+12", 12.0},
     {"minus sign", "-12", -12.0},
@@ -84,10 +84,10 @@ const char* const rejected[][2] = {
 TEST(ParseSyntax, AcceptedForms) {
     for (const auto& c : accepted) {
         SCOPED_TRACE(c.rule);
-        const numtext::Parse p = numtext::texteenreel(c.text);
+        const numtext::parse_result p = numtext::texteenreel(c.text);
         EXPECT_TRUE(p.valid);
         EXPECT_EQ(p.bits, bits_of(c.value));
-        const oracle::Parsed o = oracle::parse(c.text);
+        const oracle::parsed o = oracle::parse(c.text);
         EXPECT_TRUE(o.valid);
         EXPECT_EQ(o.bits, bits_of(c.value));
     }
@@ -96,7 +96,7 @@ TEST(ParseSyntax, AcceptedForms) {
 TEST(ParseSyntax, RejectedFormsGivePositiveZero) {
     for (const auto& c : rejected) {
         SCOPED_TRACE(c[0]);
-        const numtext::Parse p = numtext::texteenreel(c[1]);
+        const numtext::parse_result p = numtext::texteenreel(c[1]);
         EXPECT_FALSE(p.valid);
         EXPECT_EQ(p.bits, 0u);
         EXPECT_FALSE(oracle::parse(c[1]).valid);
@@ -104,10 +104,10 @@ TEST(ParseSyntax, RejectedFormsGivePositiveZero) {
 }
 
 TEST(ParseSyntax, NullAndEmptyGivePositiveZero) {
-    const numtext::Parse null = numtext::texteenreel(nullptr);
+    const numtext::parse_result null = numtext::texteenreel(nullptr);
     EXPECT_EQ(null.bits, 0u);
     EXPECT_FALSE(null.valid);
-    const numtext::Parse empty = numtext::texteenreel("");
+    const numtext::parse_result empty = numtext::texteenreel("");
     EXPECT_EQ(empty.bits, 0u);
     EXPECT_FALSE(empty.valid);
 }
@@ -135,7 +135,7 @@ TEST(ParseSyntax, NeverReadsPastTheNul) {
         ASSERT_LT(t.size() + 1, size);
         char* at = area + size - (t.size() + 1);
         std::memcpy(at, t.c_str(), t.size() + 1);
-        const numtext::Parse p = numtext::texteenreel(at);
+        const numtext::parse_result p = numtext::texteenreel(at);
         EXPECT_EQ(p.valid, oracle::parse(t).valid);
     }
     munmap(area, size + page);

@@ -19,15 +19,15 @@ using Pointeurs = Dll;
 constexpr std::uint64_t moins777 = 0xC088480000000000ull, plus777 = 0x4088480000000000ull;
 
 // A real in a page the host has made read-only: a write to it faults.
-class PageLectureSeule {
+class page_lecture_seule {
  public:
-  explicit PageLectureSeule(std::uint64_t bits) {
+  explicit page_lecture_seule(std::uint64_t bits) {
     page_ = static_cast<std::uint64_t*>(VirtualAlloc(nullptr, 4096, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE));
     *page_ = bits;
     DWORD ancien;
     VirtualProtect(page_, 4096, PAGE_READONLY, &ancien);
   }
-  ~PageLectureSeule() { VirtualFree(page_, 0, MEM_RELEASE); }
+  ~page_lecture_seule() { VirtualFree(page_, 0, MEM_RELEASE); }
   const std::uint64_t* reel() const { return page_; }
 
  private:
@@ -58,7 +58,7 @@ TEST_F(Pointeurs, AnalogOutputWriteReadsItsInputAndNeverWritesIt) {
   for (bool demasque : {false, true}) {
     avec_mode reglage(au_plus_pres, demasque);
     for (std::uint64_t bits : {bits_de(2.5), 0x7FF0000000000001ull, 0x8000000000000000ull, 0xFFF8000000000123ull}) {
-      const PageLectureSeule entree(bits);
+      const page_lecture_seule entree(bits);
       const valeur v = dll("psad", {i(0), p(entree.reel())});
       EXPECT_NE(v.adresse(), entree.reel()) << "the result lives in the library";
       EXPECT_EQ(v.pointe_bits(), bits) << std::hex << bits;
@@ -66,7 +66,7 @@ TEST_F(Pointeurs, AnalogOutputWriteReadsItsInputAndNeverWritesIt) {
       EXPECT_EQ(*entree.reel(), bits);
     }
   }
-  const PageLectureSeule deux_et_demi(bits_de(2.5)), quatre(bits_de(4.0));
+  const page_lecture_seule deux_et_demi(bits_de(2.5)), quatre(bits_de(4.0));
   dll("psad", {i(0), p(deux_et_demi.reel())});
   for (std::int32_t canal : {1, -1, INT_MIN}) {
     EXPECT_EQ(dll("psad", {i(canal), p(quatre.reel())}).pointe_bits(), moins777) << canal;
@@ -79,7 +79,7 @@ TEST_F(Pointeurs, AnalogOutputWriteReadsItsInputAndNeverWritesIt) {
 TEST_F(Pointeurs, AResultStaysUntilTheNextCallOfTheSameExport) {
   virtuel::manette.x = 384;
   virtuel::manette.z = 0x280;
-  const PageLectureSeule sept(bits_de(7.0));
+  const page_lecture_seule sept(bits_de(7.0));
   const valeur pead = dll("pead", {i(0)}), pstdead = dll("pstdead", {i(2)});
   const valeur pstdeas = dll("pstdeas", {i(0)}), pceas = dll("pceas", {i(2)});
   const valeur psad = dll("psad", {i(0), p(sept.reel())});
@@ -110,7 +110,7 @@ TEST_F(Pointeurs, ThreadsNeverSeeEachOthersResult) {
   std::vector<std::string> erreurs(fils);
   std::vector<const void*> adresses(fils * 5);
   auto tour_complet = [&](int k) {
-    const PageLectureSeule mienne(bits_de(1000.0 + k));
+    const page_lecture_seule mienne(bits_de(1000.0 + k));
     for (int tour = 0; tour < tours; ++tour) {
       const valeur v = dll("psad", {i(0), p(mienne.reel())});
       const valeur e = dll("pead", {i(0)}), s = dll("pstdead", {i(7)});

@@ -104,9 +104,9 @@ const struct sans_valeur {
     {"the largest real", 0x7FEFFFFFFFFFFFFFull},
 };
 
-class Sonde {
+class sonde_t {
  public:
-  explicit Sonde(const bibliotheque& dll) : dll_(dll) {}
+  explicit sonde_t(const bibliotheque& dll) : dll_(dll) {}
   // The value reelenentier gives, as the binary output write stored it.
   std::int32_t valeur(const char* prefixe, std::uint64_t reel) const {
     dll_("sb", {i(4), i(0x5A5A5A5A)});
@@ -119,7 +119,7 @@ class Sonde {
 };
 
 TEST_F(Reelenentier, RoundsUnderTheHostsModeAndKeepsTheLow32Bits) {
-  const Sonde sonde(dll);
+  const sonde_t sonde(dll);
   for (bool unmasque : {false, true}) {
     for (const cas& c : arrondis) {
       avec_mode reglage(c.mode, unmasque);
@@ -142,7 +142,7 @@ TEST_F(Reelenentier, RoundsUnderTheHostsModeAndKeepsTheLow32Bits) {
 }
 
 TEST_F(Reelenentier, RealsWithoutAnIntegerValueGiveZeroAndRaiseNothing) {
-  const Sonde sonde(dll);
+  const sonde_t sonde(dll);
   for (bool unmasque : {false, true}) {
     for (mode_arrondi m : modes) {
       avec_mode reglage(m, unmasque);

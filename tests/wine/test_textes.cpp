@@ -120,8 +120,9 @@ TEST_F(Textes, ChannelTextsSelectTheChannelReelenentierGives) {
 // that the general reading and reelenentier give: every one- and two-digit
 // text, with and without a leading zero, next to forms that only look alike.
 TEST_F(Textes, DigitChannelTextsSelectTheirChannel) {
-  using P = intercept::position_manette;
-  DWORD P::*const champs[7] = {&P::x, &P::y, &P::z, &P::r, &P::u, &P::v, &P::pov};
+  using manette = intercept::position_manette;
+  DWORD manette::*const champs[7] = {&manette::x, &manette::y, &manette::z, &manette::r,
+                                     &manette::u, &manette::v, &manette::pov};
   for (int canal = 0; canal <= 6; ++canal) virtuel::manette.*champs[canal] = static_cast<DWORD>(256 * (canal + 1) + 64);
   virtuel::manette.boutons = 0x3FF;  // buttons 0 to 9 pressed: channel 10 and above read 0
   std::vector<std::pair<std::string, double>> textes;

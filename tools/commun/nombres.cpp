@@ -77,7 +77,7 @@ lecture_nombre lire_nombre(const std::string& texte) {
     l.raison = "not a decimal number";
     return l;
   }
-  const numtext::Parse p = numtext::texteenreel(texte.c_str());
+  const numtext::parse_result p = numtext::texteenreel(texte.c_str());
   if (!p.valid) {
     l.raison = pourquoi(texte);
     return l;

@@ -66,7 +66,7 @@ std::vector<std::string> champs(const std::string& l, char sep) {
 
 double valeur(std::string t, char decimal) {
   if (decimal != '.') std::replace(t.begin(), t.end(), decimal, '.');
-  const numtext::Parse p = numtext::texteenreel(t.c_str());
+  const numtext::parse_result p = numtext::texteenreel(t.c_str());
   double x;
   std::memcpy(&x, &p.bits, sizeof x);
   return p.valid && std::isfinite(x) ? x : NAN;
