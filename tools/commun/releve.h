@@ -23,6 +23,7 @@ struct releve {
   double rsad;       // the analog output's real form
   std::int32_t rsa;  // and its integer form, stored apart
   std::int32_t rsb[nombre_sb];
+  bool operator==(const releve&) const = default;  // a front end redraws only what changed
 };
 
 noms lire_noms(const dll& d);
@@ -33,6 +34,7 @@ releve lire(const dll& d);
 struct appareils {
   std::optional<bool> voyants[3];  // Caps Lock, Num Lock, Scroll Lock lit
   std::optional<bool> tiroir;      // the tray open
+  bool operator==(const appareils&) const = default;
 };
 
 // The real keyboard's lock states.
