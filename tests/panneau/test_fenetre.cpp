@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <regex>
@@ -104,7 +105,7 @@ TEST(Panel, AnalogInputsFollowTheScriptedJoystick) {
       EXPECT_TRUE(p.montre(id_valeur + c, attendu)) << "input " << c << " shows " << p.t(id_valeur + c) << ", not " << attendu;
       EXPECT_EQ(p.t(id_barre + c), p.t(id_courbe + c) + ": " + attendu);
       // Frozen, the lowest and the highest seen are the reading itself; a centred hat marks no extreme.
-      const std::string extreme = c == 6 && m.pov == 65535 ? "" : commun::format("%.2f", champs_[c] / 256.0);
+      const std::string extreme = c == 6 && m.pov == 65535 ? "" : commun::format("%.2f", std::floor(champs_[c] / 256.0 * 100) / 100);
       EXPECT_TRUE(p.montre(id_min + c, extreme)) << p.t(id_min + c);
       EXPECT_EQ(p.t(id_max + c), extreme);
     }

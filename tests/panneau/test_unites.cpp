@@ -154,6 +154,11 @@ TEST(Texts, ReadbacksSayWhatTheDeviceShows) {
   e.r.rsa = 99;
   EXPECT_EQ(relu_analogique(e), "real 100, integer 99");
   EXPECT_EQ(sans_mnemonique("Salt & pepper"), "Salt && pepper");
+  commun::historique h;
+  e.p.repond = true;
+  e.r.ead[0] = 65535 / 256.0;  // the highest reading there is
+  commun::ajouter(h, e);
+  EXPECT_EQ(extreme(h, 0, true), "255.99");
 }
 
 // What a screen reader hears of an input: its reading, or why there is none.

@@ -24,7 +24,16 @@ void dessiner(HWND h, HDC cible) {
     t->image = nullptr;
   }
   if (t && !t->image) {
-    t->image = CreateCompatibleBitmap(cible, zone.right, zone.bottom);
+    // A DIB section: drawn by the system in memory, then copied to the screen in one go.
+    BITMAPINFO bi{};
+    bi.bmiHeader.biSize = sizeof bi.bmiHeader;
+    bi.bmiHeader.biWidth = zone.right;
+    bi.bmiHeader.biHeight = -zone.bottom;
+    bi.bmiHeader.biPlanes = 1;
+    bi.bmiHeader.biBitCount = 32;
+    bi.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    t->image = CreateDIBSection(cible, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
     t->taille = {zone.right, zone.bottom};
   }
   HGDIOBJ avant = SelectObject(memoire, t->image);

@@ -1,6 +1,6 @@
 #pragma once
 // Drawn controls: child windows that paint into a memory bitmap first, so that
-// a redraw at sixty frames a second never flickers. What each shows comes
+// a redraw at forty frames a second never flickers. What each shows comes
 // from its parent, through one painting function; its window text is its
 // accessible name, which the parent keeps up to date.
 #include <windows.h>

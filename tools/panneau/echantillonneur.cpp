@@ -74,12 +74,32 @@ etat_journal decrire(const enregistrement& r, double depart) {
   return e;
 }
 
+// What the window shows of a sample: published only when it changes.
+struct vu {
+  releve r{};
+  appareils a;
+  bool repond = false, simulee = false;
+  std::string appel;  // the simulated devices' last call
+  std::int32_t emplacements[nombre_emplacements] = {};
+  bool journal = false;
+  bool operator==(const vu&) const = default;
+};
+
+// How often to look: at the display's rate while the joystick moves, twenty
+// times a second once it has been still for half a second, four while no
+// joystick answers.
+double pas(const echantillon& e, double immobile) {
+  if (!e.p.repond) return 0.25;
+  return immobile > 0.5 ? 0.05 : periode_affichage;
+}
+
 void boucle(echantillonneur& x) {
   session& s = *x.s;
   timeBeginPeriod(1);  // waits to the millisecond
-  const double depart = secondes();
+  const double depart = x.depart;
   enregistrement r;
-  double prochaine_vue = depart;
+  double prochaine_vue = depart, dernier_changement = depart, derniere_publication = -1;
+  vu precedent;
   std::vector<std::string> messages;
   std::string dernier;  // how the last log ended
   while (!x.arret) {
@@ -91,9 +111,9 @@ void boucle(echantillonneur& x) {
     for (commande& c : a_faire)
       if (std::string m = executer(s, r, c, secondes(), dernier); !m.empty()) messages.push_back(std::move(m));
 
-    // Wait for the next display frame or log row, whichever comes first; a
-    // command wakes the thread at once. Rows are taken on time to the
-    // millisecond; a frame may come a little early.
+    // Wait for the next look or log row, whichever comes first; a command
+    // wakes the thread at once. Rows are taken on time to the millisecond; a
+    // look may come a little early.
     constexpr double avance = 0.002;
     const double ligne = r.j ? r.debut + echeance(r.c) : prochaine_vue;
     const double reste = std::min(prochaine_vue, ligne) - secondes();
@@ -104,9 +124,12 @@ void boucle(echantillonneur& x) {
 
     const double maintenant = secondes();
     echantillon e = prendre(s, maintenant - depart);
-    std::int32_t emplacements[nombre_emplacements];
-    for (int k = 0; k < nombre_emplacements; ++k) emplacements[k] = s.d.stdrsb(premier_emplacement + k);
+    vu v{e.r, e.a, e.p.repond, e.simulee, {}, {}, r.j.has_value()};
+    if (s.simulee && !simulation::journal().empty()) v.appel = simulation::journal().back();
+    for (int k = 0; k < nombre_emplacements; ++k) v.emplacements[k] = s.d.stdrsb(premier_emplacement + k);
     if (e.c != changement::aucun) messages.push_back(annonce(s, e.c));
+    const bool change = !(v == precedent) || e.c != changement::aucun;
+    if (change) dernier_changement = maintenant;
 
     std::optional<std::string> erreur;
     if (r.j && maintenant >= ligne) {
@@ -124,12 +147,16 @@ void boucle(echantillonneur& x) {
       }
     }
     if (maintenant < prochaine_vue - avance && messages.empty() && !erreur) continue;
-    prochaine_vue = maintenant - prochaine_vue > periode_affichage ? maintenant + periode_affichage : prochaine_vue + periode_affichage;
+    const double p_vue = pas(e, maintenant - dernier_changement);
+    prochaine_vue = maintenant - prochaine_vue > p_vue ? maintenant + p_vue : prochaine_vue + p_vue;
+    // Nothing new: the window is told now and then only (the log's figures ten times a second).
+    const double battement = r.j ? 0.1 : 1.0;
+    if (!change && messages.empty() && !erreur && maintenant - derniere_publication < battement) continue;
     {
       std::lock_guard<std::mutex> g(x.m);
       publication& p = x.pub;
       p.e = e;
-      std::copy(std::begin(emplacements), std::end(emplacements), p.emplacements);
+      std::copy(std::begin(v.emplacements), std::end(v.emplacements), p.emplacements);
       p.caps = s.caps;
       p.banniere = banniere(s);
       if (s.simulee) p.appels = simulation::journal();
@@ -140,6 +167,8 @@ void boucle(echantillonneur& x) {
       p.dernier_journal = dernier;
       ++p.numero;
     }
+    precedent = std::move(v);
+    derniere_publication = maintenant;
     messages.clear();
     if (!x.poste.exchange(true)) PostMessageW(x.fenetre, x.message, 0, 0);
   }
@@ -154,6 +183,7 @@ void demarrer(echantillonneur& e, session& s, HWND fenetre, UINT message) {
   e.fenetre = fenetre;
   e.message = message;
   e.reveil = CreateEventW(nullptr, FALSE, FALSE, nullptr);
+  e.depart = secondes();
   e.fil = std::thread(boucle, std::ref(e));
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 // The sampling thread: the only thread that calls the DLL once the window is
-// up. It samples for the display about sixty times a second, and for a log on
-// the log's own absolute deadlines; it carries out the window's writes in
-// between, so that a slow device (a CD tray that moves) never freezes the
-// window. The window gets a copy of the latest sample through a message.
+// up. It looks at the joystick forty times a second while it moves (less
+// often when it is still or absent), and samples a log on the log's own
+// absolute deadlines; it carries out the window's writes in between, so that
+// a slow device (a CD tray that moves) never freezes the window. The window
+// gets a copy of the latest sample through a message, when something changed.
 #include <windows.h>
 
 #include <atomic>
@@ -78,9 +79,12 @@ struct echantillonneur {
   std::atomic<bool> arret{false}, poste{false};
   HANDLE reveil = nullptr;
   std::thread fil;
+  double depart = 0;  // secondes() when sampling started: the session's time zero
 };
 
-inline constexpr double periode_affichage = 1.0 / 60;
+// Forty frames a second while the joystick moves: smooth, with room above the
+// thirty that the panel must keep, at half the cost of sixty under Wine.
+inline constexpr double periode_affichage = 1.0 / 40;
 
 void demarrer(echantillonneur& e, commun::session& s, HWND fenetre, UINT message);
 void envoyer(echantillonneur& e, commande c);

@@ -16,6 +16,7 @@
 namespace panneau {
 
 inline constexpr UINT message_echantillon = WM_APP + 1;
+inline constexpr UINT_PTR minuterie_defilement = 1;  // scrolls the chart between samples
 
 struct etat_panneau {
   HWND h = nullptr;
@@ -34,6 +35,8 @@ struct etat_panneau {
   // What is shown.
   publication vue;
   bool vue_recue = false;
+  double maintenant = 0;               // the session's time the pictures are drawn at
+  bool defile = false;                 // the scrolling timer runs
   commun::historique histoire;
   bool cochees[commun::nombre_ea] = {true, true};
   std::map<int, std::wstring> textes;  // each control's text, set only when it changes

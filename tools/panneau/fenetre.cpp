@@ -371,6 +371,9 @@ LRESULT CALLBACK procedure(HWND h, UINT m, WPARAM w, LPARAM l) {
     case message_echantillon:
       montrer(*e, prendre_publication(e->ech));
       return 0;
+    case WM_TIMER:
+      if (w == minuterie_defilement) defiler(*e);
+      return 0;
     case WM_DESTROY:
       arreter(e->ech);
       PostQuitMessage(0);

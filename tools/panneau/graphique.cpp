@@ -25,8 +25,10 @@ std::deque<commun::point>::const_iterator premier_montre(const courbes& g) {
 
 bool courbes_immobiles(const courbes& g) {
   if (!g.points || g.points->empty()) return true;
-  if (g.points->front().t > g.maintenant - g.duree) return false;  // the lines still grow from the left
   const auto debut = premier_montre(g);
+  // Nothing drawn: no reading in the span shown (no joystick answered).
+  if (std::none_of(debut, g.points->end(), [](const commun::point& p) { return p.repond; })) return true;
+  if (g.points->front().t > g.maintenant - g.duree) return false;  // the lines still grow from the left
   const commun::point& dernier = g.points->back();
   for (auto i = debut; i != g.points->end(); ++i) {
     if (i->repond != dernier.repond) return false;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "horloge.h"
 #include "manette.h"
 #include "plateforme.h"
 #include "textes.h"
@@ -98,7 +99,7 @@ voyant donnees_voyant(const etat_panneau& e, int bouton) {
 courbes donnees_courbes(const etat_panneau& e) {
   courbes g;
   g.points = &e.histoire.points;
-  g.maintenant = e.vue.e.t;
+  g.maintenant = e.maintenant;
   std::copy(std::begin(e.cochees), std::end(e.cochees), g.cochees);
   return g;
 }
@@ -106,7 +107,7 @@ courbes donnees_courbes(const etat_panneau& e) {
 croix donnees_croix(const etat_panneau& e) {
   croix x;
   x.points = &e.histoire.points;
-  x.maintenant = e.vue.e.t;
+  x.maintenant = e.maintenant;
   x.x = e.vue.e.r.ead[0];
   x.y = e.vue.e.r.ead[1];
   x.l = lecture_de(e, 0) != lecture::normale ? lecture_de(e, 0) : lecture_de(e, 1);
@@ -127,11 +128,23 @@ boussole donnees_boussole(const etat_panneau& e) {
   return b;
 }
 
+void defiler(etat_panneau& e) {
+  e.maintenant = secondes() - e.ech.depart;
+  const bool graphique = !courbes_immobiles(donnees_courbes(e)), trainee = trainee_mobile(donnees_croix(e));
+  if (graphique) redessiner(e, id_graphique);
+  if (trainee) redessiner(e, id_croix);
+  if (!graphique && !trainee) {
+    KillTimer(e.h, minuterie_defilement);
+    e.defile = false;
+  }
+}
+
 void montrer(etat_panneau& e, publication p) {
   std::vector<std::string> messages = std::move(p.messages);
   const std::optional<std::string> erreur = std::move(p.erreur_journal);
   e.vue = std::move(p);
   e.vue_recue = true;
+  e.maintenant = std::max(e.maintenant, e.vue.e.t);
   ajouter(e.histoire, e.vue.e);
   const publication& v = e.vue;
   const noms& n = e.s->n;
@@ -169,13 +182,16 @@ void montrer(etat_panneau& e, publication p) {
       redessiner(e, id_voyant + k);
     }
   }
-  if (!courbes_immobiles(donnees_courbes(e))) redessiner(e, id_graphique);
+  // The chart moves with the clock, its timer redraws it.
+  const bool graphique_mobile = !courbes_immobiles(donnees_courbes(e));
   const croix x = donnees_croix(e);
   if (x.x != e.manche.x || x.y != e.manche.y || x.l != e.manche.l || x.extremes != e.manche.extremes || x.xmin != e.manche.xmin ||
       x.xmax != e.manche.xmax || x.ymin != e.manche.ymin || x.ymax != e.manche.ymax || trainee_mobile(x)) {
     e.manche = x;
     redessiner(e, id_croix);
   }
+  if ((graphique_mobile || trainee_mobile(x)) && !e.defile)
+    e.defile = SetTimer(e.h, minuterie_defilement, static_cast<UINT>(periode_affichage * 1000), nullptr) != 0;
   poser_texte(e, id_croix, nom_croix(v.e, v.caps));
   const boussole cadran = donnees_boussole(e);
   if (!(cadran == e.cadran)) {

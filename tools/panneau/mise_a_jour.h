@@ -5,6 +5,8 @@
 namespace panneau {
 
 void montrer(etat_panneau& e, publication p);
+// Between samples, the chart and the trail move on with the clock until they are still.
+void defiler(etat_panneau& e);
 // Offers a new log name in the user's documents, stamped with the time.
 void proposer_nom_journal(etat_panneau& e);
 // The drawings' data, from the latest sample and the history.

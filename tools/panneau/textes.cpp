@@ -1,5 +1,7 @@
 #include "textes.h"
 
+#include <cmath>
+
 #include "manette.h"
 #include "texte.h"
 
@@ -16,7 +18,8 @@ std::string sans_mnemonique(const std::string& nom) {
 std::string valeur(const echantillon& e, int canal) { return afficher(e.r.ead[canal]); }
 
 std::string extreme(const historique& h, int canal, bool haut) {
-  return h.vus[canal] ? format("%.2f", haut ? h.max[canal] : h.min[canal]) : std::string();
+  // Cut, not rounded: the highest reading, 255.99609375, must not show as 256.
+  return h.vus[canal] ? format("%.2f", std::floor((haut ? h.max[canal] : h.min[canal]) * 100) / 100) : std::string();
 }
 
 std::string nom_barre(const noms& n, const capacites& caps, const echantillon& e, int canal) {

@@ -15,7 +15,7 @@ namespace panneau {
 // A name for a control label: '&' doubled, so that it shows as itself.
 std::string sans_mnemonique(const std::string& nom);
 
-// An analog input: its reading, and the lowest or highest seen to two decimals ("" before any).
+// An analog input: its reading, and the lowest or highest seen, cut to two decimals ("" before any).
 std::string valeur(const commun::echantillon& e, int canal);
 std::string extreme(const commun::historique& h, int canal, bool haut);
 // What the bar and the lamps say to a screen reader.
