@@ -38,7 +38,7 @@ gameport.json
 gameport.pas
 gameport.py"
 for a in "${architectures[@]}"; do
-  attendus+=$(printf '\n%s/%s' "$a" gameport-dynamique.exe "$a" gameport-exemple.exe "$a" gameport-monitor.exe \
+  attendus+=$(printf '\n%s/%s' "$a" gameport-dynamique.exe "$a" gameport-exemple.exe "$a" gameport-monitor.exe "$a" gameport-panel.exe \
     "$a" gameport.dll "$a" gameport.lib)
 done
 # The files of the archive, directories left out, below its top folder
