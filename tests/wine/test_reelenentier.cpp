@@ -141,6 +141,19 @@ TEST_F(Reelenentier, RoundsUnderTheHostsModeAndKeepsTheLow32Bits) {
   }
 }
 
+// Flush-to-zero and denormals-are-zero in MXCSR change no conversion: in 64
+// bits a subnormal channel rounded up is still 1, not the 0 that SSE would
+// give a subnormal read as zero.
+TEST_F(Reelenentier, DenormalsAreZeroAndFlushToZeroChangeNothing) {
+  const sonde_t sonde(dll);
+  for (const cas& c : arrondis) {
+    avec_mode reglage(c.mode);
+    ecrire_mxcsr(lire_mxcsr() | 0x8040);
+    for (const char* p : conventions)
+      EXPECT_EQ(sonde.valeur(p, c.reel), c.attendu) << p << "sbdouble: " << c.nom << ", with DAZ and FTZ";
+  }
+}
+
 TEST_F(Reelenentier, RealsWithoutAnIntegerValueGiveZeroAndRaiseNothing) {
   const sonde_t sonde(dll);
   for (bool unmasque : {false, true}) {
