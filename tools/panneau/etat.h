@@ -11,7 +11,6 @@
 #include "disposition.h"
 #include "echantillonneur.h"
 #include "historique.h"
-#include "options.h"
 
 namespace panneau {
 
@@ -22,7 +21,6 @@ struct etat_panneau {
   HWND h = nullptr;
   HINSTANCE instance = nullptr;
   commun::session* s = nullptr;
-  reglages r;
   echantillonneur ech;
 
   // The window's DPI, its fonts and measures, and the theme's colours.

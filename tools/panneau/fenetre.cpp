@@ -242,7 +242,10 @@ void demarrer_journal(etat_panneau& e) {
   envoyer(e.ech, std::move(c));
 }
 
+// A button clicked (or Enter, which a dialog's keys make IDOK); the lists and
+// entries say other things, which need no answer.
 void commander(etat_panneau& e, int id, int notification) {
+  if (notification != BN_CLICKED) return;
   if (id >= id_courbe && id < id_courbe + nombre_ea) {
     e.cochees[id - id_courbe] = IsDlgButtonChecked(e.h, id) == BST_CHECKED;
     InvalidateRect(GetDlgItem(e.h, id_graphique), nullptr, FALSE);
@@ -275,7 +278,6 @@ void commander(etat_panneau& e, int id, int notification) {
     case id_journal_parcourir: parcourir(e); break;
     case id_demarrer: demarrer_journal(e); break;
     case id_arreter: envoyer(e.ech, ordonner(ordre::arreter_journal)); break;
-    default: (void)notification;
   }
 }
 
@@ -391,11 +393,10 @@ LRESULT CALLBACK procedure(HWND h, UINT m, WPARAM w, LPARAM l) {
 
 }  // namespace
 
-HWND ouvrir_fenetre(HINSTANCE instance, session& s, const reglages& r, int affichage) {
+HWND ouvrir_fenetre(HINSTANCE instance, session& s, int affichage) {
   static etat_panneau e;
   e.instance = instance;
   e.s = &s;
-  e.r = r;
   INITCOMMONCONTROLSEX icc{sizeof icc, ICC_STANDARD_CLASSES | ICC_BAR_CLASSES | ICC_LISTVIEW_CLASSES};
   InitCommonControlsEx(&icc);
   enregistrer_classe_dessin(instance, peindre);

@@ -3,11 +3,10 @@
 #include <windows.h>
 
 #include "acquisition.h"
-#include "options.h"
 
 namespace panneau {
 
 // Makes and shows the window over an opened session; null if it cannot.
-HWND ouvrir_fenetre(HINSTANCE instance, commun::session& s, const reglages& r, int affichage);
+HWND ouvrir_fenetre(HINSTANCE instance, commun::session& s, int affichage);
 
 }  // namespace panneau

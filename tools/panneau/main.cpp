@@ -55,7 +55,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int affichage) {
     boite(r.texte, r.titre, MB_OK | MB_ICONERROR);
     return r.code;
   }
-  HWND h = ouvrir_fenetre(instance, s, l.r, affichage);
+  HWND h = ouvrir_fenetre(instance, s, affichage);
   if (!h) {
     boite("The panel's window cannot be made: " + commun::message_systeme(GetLastError()) + ".", "gameport panel", MB_OK | MB_ICONERROR);
     return 1;
