@@ -14,8 +14,6 @@ constexpr const char* commandescd[2] = {
 
 }  // namespace
 
-void sbcd(std::uint8_t voulu) {
-  mciSendStringA(commandescd[voulu & 1], nullptr, 0, nullptr);
-}
+void sbcd(std::uint8_t voulu) { mciSendStringA(commandescd[voulu & 1], nullptr, 0, nullptr); }
 
 }  // namespace noyau

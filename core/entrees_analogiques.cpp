@@ -45,8 +45,6 @@ reel ead(std::int32_t canal) {
   return ok ? reel_exact(champ, -8) : plus777;
 }
 
-const char* nea(std::int32_t canal) {
-  return static_cast<std::uint32_t>(canal) <= 6 ? noms_ea[canal] : texte_vide;
-}
+const char* nea(std::int32_t canal) { return static_cast<std::uint32_t>(canal) <= 6 ? noms_ea[canal] : texte_vide; }
 
 }  // namespace noyau

@@ -22,8 +22,6 @@ std::int32_t eb(std::int32_t canal) {
   return static_cast<std::int32_t>((mot >> canal) & 1);
 }
 
-const char* neb(std::int32_t canal) {
-  return static_cast<std::uint32_t>(canal) <= 9 ? noms_eb[canal] : texte_vide;
-}
+const char* neb(std::int32_t canal) { return static_cast<std::uint32_t>(canal) <= 9 ? noms_eb[canal] : texte_vide; }
 
 }  // namespace noyau

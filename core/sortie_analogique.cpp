@@ -14,9 +14,7 @@ std::int32_t sa(std::int32_t canal, std::int32_t valeur) {
   return 0;
 }
 
-std::int32_t rsa(std::int32_t canal) {
-  return canal == 0 ? etatsorties.valsa.load(std::memory_order_relaxed) : 777;
-}
+std::int32_t rsa(std::int32_t canal) { return canal == 0 ? etatsorties.valsa.load(std::memory_order_relaxed) : 777; }
 
 // The real is kept bit for bit: it moves as a 64-bit integer, never through an
 // x87 load, so negative zero and every NaN payload survive.

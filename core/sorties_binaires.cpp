@@ -10,7 +10,8 @@ namespace {
 constexpr const char* noms_sb[4] = {
     "Verr. Majusc.",
     "Verr. Num.",
-    "Arr\xEAt D\xE9" "fil",  // "Arrêt Défil"
+    "Arr\xEAt D\xE9"
+    "fil",  // "Arrêt Défil"
     "CD ouvert",
 };
 
@@ -22,14 +23,9 @@ std::int32_t sb(std::int32_t canal, std::int32_t valeur) {
   switch (canal) {
     case 0:
     case 1:
-    case 2:
-      sbclavier(static_cast<std::uint8_t>(canal), voulu);
-      break;
-    case 3:
-      sbcd(voulu);
-      break;
-    default:
-      resultat = 777;
+    case 2: sbclavier(static_cast<std::uint8_t>(canal), voulu); break;
+    case 3: sbcd(voulu); break;
+    default: resultat = 777;
   }
   // Stored after the device has acted, exactly as given, not as the wanted state.
   if (static_cast<std::uint32_t>(canal) < 8) etatsorties.valsb[canal].store(valeur, std::memory_order_relaxed);
@@ -40,8 +36,6 @@ std::int32_t rsb(std::int32_t canal) {
   return static_cast<std::uint32_t>(canal) < 9 ? etatsorties.valsb[canal].load(std::memory_order_relaxed) : 777;
 }
 
-const char* nsb(std::int32_t canal) {
-  return static_cast<std::uint32_t>(canal) <= 3 ? noms_sb[canal] : texte_vide;
-}
+const char* nsb(std::int32_t canal) { return static_cast<std::uint32_t>(canal) <= 3 ? noms_sb[canal] : texte_vide; }
 
 }  // namespace noyau

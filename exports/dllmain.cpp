@@ -8,17 +8,10 @@
 
 extern "C" BOOL WINAPI DllEntry(HINSTANCE, DWORD raison, LPVOID) {
   switch (raison) {
-    case DLL_PROCESS_ATTACH:
-      noyau::fixer_plateforme();
-      break;
-    case DLL_THREAD_DETACH:
-      resultats::fin_du_fil();
-      break;
-    case DLL_PROCESS_DETACH:
-      resultats::liberer_tout();
-      break;
-    default:
-      break;
+    case DLL_PROCESS_ATTACH: noyau::fixer_plateforme(); break;
+    case DLL_THREAD_DETACH: resultats::fin_du_fil(); break;
+    case DLL_PROCESS_DETACH: resultats::liberer_tout(); break;
+    default: break;
   }
   return TRUE;
 }

@@ -8,8 +8,8 @@
 
 namespace reels {
 
-using abi::reelenentier;
 using abi::reel_entier;
+using abi::reelenentier;
 using noyau::reel;
 
 // A channel already read as the integer reelenentier would give (the text

@@ -24,9 +24,7 @@ const float* garder(std::uint32_t& place, noyau::reel32 r) {
 
 GP_REGISTRE const double* pead(int32_t canal) { return garder(resultats::du_fil_brut().pead, noyau::ead(canal)); }
 
-GP_STDCALL const double* pstdead(int32_t canal) {
-  return garder(resultats::du_fil_brut().pstdead, noyau::ead(canal));
-}
+GP_STDCALL const double* pstdead(int32_t canal) { return garder(resultats::du_fil_brut().pstdead, noyau::ead(canal)); }
 
 // The value is read, never written. A null address stores nothing and answers
 // as an out-of-range write does.

@@ -13,8 +13,8 @@ namespace {
 
 struct bloc {
   par_fil donnees;
-  bloc* suivant;              // every block made, newest first; fixed once pushed
-  std::atomic<LONG> occupe;   // 1 while a thread owns the block
+  bloc* suivant;             // every block made, newest first; fixed once pushed
+  std::atomic<LONG> occupe;  // 1 while a thread owns the block
 };
 
 constinit std::atomic<DWORD> index_tls{TLS_OUT_OF_INDEXES};

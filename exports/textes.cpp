@@ -39,10 +39,10 @@ const char* ecrire(resultats::texte place, noyau::reel r) {
 // X(stdcall member, cdecl member, operation of the real-argument family)
 #define GP_VALEURS_UN(X) X(stdeadstr, ceadstr, eadouble) X(stdebstr, cebstr, ebdouble)
 #define GP_VALEURS_DEUX(X) X(stdsadstr, csadstr, sadouble) X(stdsbstr, csbstr, sbdouble)
-#define GP_NOMS(X)                          \
-  X(stdneadstr, cneadstr, neadouble)        \
-  X(stdnsadstr, cnsadstr, nsadouble)        \
-  X(stdnebstr, cnebstr, nebdouble)          \
+#define GP_NOMS(X)                   \
+  X(stdneadstr, cneadstr, neadouble) \
+  X(stdnsadstr, cnsadstr, nsadouble) \
+  X(stdnebstr, cnebstr, nebdouble)   \
   X(stdnsbstr, cnsbstr, nsbdouble)
 
 #define GP_VALEUR_UN(CONV, nom, op) \

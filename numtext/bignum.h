@@ -54,9 +54,8 @@ constexpr void big_add_small(bignum& b, std::uint32_t a) {
 
 // b *= 5^n, in steps of 5^13, the largest power of five below 2^32.
 constexpr void big_mul_pow5(bignum& b, int n) {
-    constexpr std::uint32_t pow5[14] = {1,       5,        25,        125,        625,
-                                        3125,    15625,    78125,     390625,     1953125,
-                                        9765625, 48828125, 244140625, 1220703125};
+    constexpr std::uint32_t pow5[14] = {1,     5,      25,      125,     625,      3125,      15625,
+                                        78125, 390625, 1953125, 9765625, 48828125, 244140625, 1220703125};
     for (; n >= 13; n -= 13) big_mul_small(b, pow5[13]);
     if (n > 0) big_mul_small(b, pow5[n]);
 }

@@ -24,8 +24,7 @@ constexpr power_thresholds_t make_thresholds() {
     const pow10_table_t pow10s = make_pow10_table();
     power_thresholds_t th{};
     for (int k = first_power; k <= last_power; ++k)
-        th.bits[k - first_power] =
-            ceil_binary64(pow10s.t[k - pow10_min], pow10_shift(k), pow10_exact(k));
+        th.bits[k - first_power] = ceil_binary64(pow10s.t[k - pow10_min], pow10_shift(k), pow10_exact(k));
     return th;
 }
 

@@ -11,8 +11,7 @@ namespace {
 // is nonzero decide every comparison with one.
 constexpr std::int64_t kept_digits = 800;
 
-constexpr std::uint32_t pow10_u32[10] = {1,      10,      100,      1000,      10000,
-                                         100000, 1000000, 10000000, 100000000, 1000000000};
+constexpr std::uint32_t pow10_u32[10] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000};
 
 // The value as v * 2^e10 (times 5^-e10 folded into `scale` when e10 < 0).
 struct exact_fraction {

@@ -9,7 +9,7 @@ namespace numtext {
 struct significand {
     const char* first;
     const char* end;
-    std::int64_t count;     // digits in [first, end)
+    std::int64_t count;  // digits in [first, end)
     std::int64_t exponent;
 };
 

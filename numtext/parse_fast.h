@@ -28,8 +28,8 @@ inline estimate quick_binary64(std::uint64_t w, int q) {
     const int lz = __builtin_clzll(w);
     const uint128 u = mul_64x64(w, pow10_table.t[q - pow10_min].hi);
     const uint128 p{(u.hi << lz) | ((u.lo >> 1) >> (63 - lz)), u.lo << lz};
-    const int high = static_cast<int>(p.hi >> 63);  // P's top bit is bit 126 or 127
-    const int biased = 190 + 1022 + high + pow10_shift(q) - lz;  // the exponent field, less one
+    const int high = static_cast<int>(p.hi >> 63);                // P's top bit is bit 126 or 127
+    const int biased = 190 + 1022 + high + pow10_shift(q) - lz;   // the exponent field, less one
     if (static_cast<unsigned>(biased) > 2045) return {0, false};  // not a normal result
     // The 53 bits of the result and the rounding bit, rounded half up: the
     // hidden bit adds one to the exponent field, and a carry to 2^53 moves to

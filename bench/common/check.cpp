@@ -52,7 +52,8 @@ bool same_as_from_chars(const text_set& t, const std::vector<std::uint64_t>& got
         std::uint64_t want;
         std::memcpy(&want, &d, sizeof want);
         if (got[i] != want && wrong++ < 5)
-            std::printf("  %s: \"%s\" gave %016" PRIx64 ", from_chars %016" PRIx64 "\n", t.name.c_str(), p, got[i], want);
+            std::printf("  %s: \"%s\" gave %016" PRIx64 ", from_chars %016" PRIx64 "\n", t.name.c_str(), p, got[i],
+                        want);
     }
     if (wrong != 0) std::printf("  %s: %zu results differ from from_chars\n", t.name.c_str(), wrong);
     return wrong == 0;
@@ -96,9 +97,10 @@ bool check_results(const input_sets& s, std::size_t count) {
             ok = matches("values", v.name, digest_of(v.bits), r->inputs) && ok;
             ok = matches("number texts", v.name, format_digest(v), r->results) && ok;
         }
-    std::printf("%s\n", !ok        ? "numtext's results are NOT the native build's: no figures"
-                        : digests ? "numtext's results are the native build's, bit for bit"
-                                  : "numtext's results were not compared with the native build's (not the default count)");
+    std::printf("%s\n", !ok ? "numtext's results are NOT the native build's: no figures"
+                        : digests
+                            ? "numtext's results are the native build's, bit for bit"
+                            : "numtext's results were not compared with the native build's (not the default count)");
     return ok;
 }
 

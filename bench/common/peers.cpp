@@ -86,7 +86,8 @@ void format_to_chars(const value_set& v) {
 }
 
 void format_fmt(const value_set& v) {
-    format_all(v, [](std::uint64_t b, char* out) { *fmt::format_to(out, FMT_COMPILE("{:.14E}"), double_of(b)) = '\0'; });
+    format_all(v,
+               [](std::uint64_t b, char* out) { *fmt::format_to(out, FMT_COMPILE("{:.14E}"), double_of(b)) = '\0'; });
 }
 
 void format_snprintf(const value_set& v) {
@@ -97,8 +98,8 @@ void format_snprintf(const value_set& v) {
 namespace dc = double_conversion;
 
 void parse_double_conversion(const text_set& t, std::uint64_t* out) {
-    static const dc::StringToDoubleConverter conv(dc::StringToDoubleConverter::ALLOW_LEADING_SPACES, 0.0, 0.0,
-                                                  nullptr, nullptr);
+    static const dc::StringToDoubleConverter conv(dc::StringToDoubleConverter::ALLOW_LEADING_SPACES, 0.0, 0.0, nullptr,
+                                                  nullptr);
     parse_all(t, out, [](const char* p, const char* end) {
         int used = 0;
         return bits_of(conv.StringToDouble(p, static_cast<int>(end - p), &used));

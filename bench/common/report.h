@@ -8,8 +8,8 @@ namespace numtext_bench {
 
 struct report_table {
     std::string title;
-    std::vector<std::string> peers;  // columns, numtext first
-    std::vector<std::string> sets;   // rows
+    std::vector<std::string> peers;       // columns, numtext first
+    std::vector<std::string> sets;        // rows
     std::vector<std::vector<double>> ns;  // [set][peer], nanoseconds per call
 };
 

@@ -37,7 +37,8 @@ std::vector<std::uint64_t> sensor_style(std::size_t count) {
         char text[16];
         char* end = std::to_chars(text, text + 8, k / 1000).ptr;
         *end++ = '.';
-        for (unsigned frac = k % 1000, div = 100; div != 0; frac %= div, div /= 10) *end++ = static_cast<char>('0' + frac / div);
+        for (unsigned frac = k % 1000, div = 100; div != 0; frac %= div, div /= 10)
+            *end++ = static_cast<char>('0' + frac / div);
         *end = '\0';
         r.push_back(numtext::texteenreel(text).bits);
     }

@@ -52,7 +52,7 @@ std::string name_of(const char* kind, const std::string& set, const char* peer) 
 
 template <class Peer, class Set>
 report_table table_of(const char* title, const char* kind, std::span<const Peer> peers, const std::vector<Set>& sets,
-               const fastest_reporter& r) {
+                      const fastest_reporter& r) {
     report_table t;
     t.title = title;
     for (const Peer& p : peers) t.peers.push_back(p.name);

@@ -1,8 +1,8 @@
 // Number texts in the DLL's own code: numtext against the same toolchain's
 // conversions, on the same sets as the native benchmark, timed by a loop of
-// its own, since Google Benchmark is not built for the Windows targets (each peer over a whole set, minimum over the repetitions, the sets
-// and peers taken in turn within each repetition). Prints figures; asserts
-// nothing but that numtext's results are the native build's.
+// its own, since Google Benchmark is not built for the Windows targets (each peer over a whole set, minimum over the
+// repetitions, the sets and peers taken in turn within each repetition). Prints figures; asserts nothing but that
+// numtext's results are the native build's.
 //
 //   bench_numtext.exe [--count N] [--repetitions R] [--peers a,b,...] [--print-reference]
 //
@@ -53,7 +53,8 @@ std::vector<Peer> chosen(std::span<const Peer> peers, std::string_view wanted) {
 
 // Fills t.ns with the fastest pass of each peer over each set, in ns per call.
 template <class Peer, class Set, class Run>
-report_table time_all(const char* title, const std::vector<Peer>& peers, const std::vector<Set>& sets, int repetitions, Run run) {
+report_table time_all(const char* title, const std::vector<Peer>& peers, const std::vector<Set>& sets, int repetitions,
+                      Run run) {
     report_table t;
     t.title = title;
     for (const Peer& p : peers) t.peers.push_back(p.name);
@@ -86,7 +87,8 @@ int main(int argc, char** argv) {
         } else if (std::strcmp(argv[i], "--print-reference") == 0) {
             reference = true;
         } else {
-            std::fprintf(stderr, "usage: bench_numtext [--count N] [--repetitions R] [--peers a,b,...] [--print-reference]\n");
+            std::fprintf(stderr,
+                         "usage: bench_numtext [--count N] [--repetitions R] [--peers a,b,...] [--print-reference]\n");
             return 2;
         }
     }
@@ -105,9 +107,9 @@ int main(int argc, char** argv) {
 
     std::vector<std::uint64_t> out(count);
     const report_table parse = time_all("text to real", chosen(parse_peers(), wanted), sets.texts, repetitions,
-                                 [&](const parse_peer& p, const text_set& t) { p.run(t, out.data()); });
+                                        [&](const parse_peer& p, const text_set& t) { p.run(t, out.data()); });
     const report_table format = time_all("real to text", chosen(format_peers(), wanted), sets.values, repetitions,
-                                  [](const format_peer& p, const value_set& v) { p.run(v); });
+                                         [](const format_peer& p, const value_set& v) { p.run(v); });
     print_table(parse);
     print_table(format);
     const bool met = print_target(parse, "texteenreel", parse_rival, parse_limit()) &

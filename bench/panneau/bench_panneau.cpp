@@ -32,7 +32,8 @@ double secondes() {
 }
 
 std::string lire(const std::wstring& chemin) {
-  HANDLE f = CreateFileW(chemin.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
+  HANDLE f =
+      CreateFileW(chemin.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
   if (f == INVALID_HANDLE_VALUE) return {};
   std::string t;
   char b[4096];
@@ -62,8 +63,8 @@ long long pid_unix(const std::wstring& arguments) {
     std::string reste;
     for (std::size_t k = 1; k < mots.size(); ++k) reste += (k > 1 ? " " : "") + mots[k];
     const std::string exe = "gameport-panel.exe";
-    if (!mots.empty() && mots[0].size() >= exe.size() && mots[0].compare(mots[0].size() - exe.size(), exe.size(), exe) == 0 &&
-        reste == attendu)
+    if (!mots.empty() && mots[0].size() >= exe.size() &&
+        mots[0].compare(mots[0].size() - exe.size(), exe.size(), exe) == 0 && reste == attendu)
       trouve = pid;
   }
   if (h != INVALID_HANDLE_VALUE) FindClose(h);
@@ -136,8 +137,8 @@ void rafraichissement(double duree) {
     Sleep(2);
   }
   const double fps = static_cast<double>(images) / (secondes() - t0);
-  std::printf("refresh, joystick moving:  %6.1f frames a second (target 30 or more), panel CPU %5.1f %% of a core\n", fps,
-              charge(p, duree));
+  std::printf("refresh, joystick moving:  %6.1f frames a second (target 30 or more), panel CPU %5.1f %% of a core\n",
+              fps, charge(p, duree));
   fermer(p.l);
 }
 

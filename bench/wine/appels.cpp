@@ -218,9 +218,9 @@ int main(int argc, char** argv) {
   forme_nue reel_cdecl = copies_de<reel_c>(base, "reel_cdecl", reel);
   forme_nue texte_nu = copies_de<texte_std>(base, "texte", texte);
   forme_nue pointeur_nu = copies_de<pointeur_reg>(base, "pointeur", pointeur);
-  forme_nue* formes[] = {&entier_registre, &entier_stdcall, &entier_cdecl, &lecture_registre, &lecture_stdcall,
-                         &lecture_cdecl,   &reel_registre,  &reel_stdcall,  &reel_cdecl,       &texte_nu,
-                         &pointeur_nu};
+  forme_nue* formes[] = {&entier_registre, &entier_stdcall, &entier_cdecl,  &lecture_registre,
+                         &lecture_stdcall, &lecture_cdecl,  &reel_registre, &reel_stdcall,
+                         &reel_cdecl,      &texte_nu,       &pointeur_nu};
 
   std::vector<ligne> lignes;
   auto ajouter = [&](const char* forme, const char* nom, double cible, auto type_export, const forme_nue& nue,
@@ -291,9 +291,10 @@ int main(int argc, char** argv) {
   const double facteur = texte_hote.meilleur / texte_dll.meilleur;
   const bool tenu = facteur >= 10.0;
   manques += !tenu;
-  std::printf("\nstdsadstr(\"0\", value) %.2f ns; the host's own snprintf(\"%%.14E\") and strtod %.2f ns: %.1f times "
-              "faster (target >= 10%s)\n",
-              texte_dll.meilleur, texte_hote.meilleur, facteur, tenu ? "" : " !");
+  std::printf(
+      "\nstdsadstr(\"0\", value) %.2f ns; the host's own snprintf(\"%%.14E\") and strtod %.2f ns: %.1f times "
+      "faster (target >= 10%s)\n",
+      texte_dll.meilleur, texte_hote.meilleur, facteur, tenu ? "" : " !");
   std::printf("%s\n", manques == 0 ? "every target met" : "some targets not met (marked !)");
   FreeLibrary(base);
   FreeLibrary(gp);

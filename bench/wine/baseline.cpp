@@ -23,21 +23,21 @@ std::uint64_t places[4];  // where the pointer-result shape puts its real
 }  // namespace
 
 // One copy k of every shape: base_<shape>_<k>.
-#define GP_COPIE(k)                                                                                     \
-  GP_REGISTRE std::int32_t base_entier_registre_##k(std::int32_t c) { return c; }                     \
-  GP_STDCALL std::int32_t base_entier_stdcall_##k(std::int32_t c) { return c; }                       \
-  GP_CDECL std::int32_t base_entier_cdecl_##k(std::int32_t c) { return c; }                           \
-  GP_REGISTRE double base_lecture_registre_##k(std::int32_t c) { return valeurs[c & 3]; }              \
-  GP_STDCALL double base_lecture_stdcall_##k(std::int32_t c) { return valeurs[c & 3]; }                \
-  GP_CDECL double base_lecture_cdecl_##k(std::int32_t c) { return valeurs[c & 3]; }                    \
-  GP_REGISTRE double base_reel_registre_##k(double c) { return c; }                                   \
-  GP_STDCALL double base_reel_stdcall_##k(double c) { return c; }                                     \
-  GP_CDECL double base_reel_cdecl_##k(double c) { return c; }                                         \
-  GP_STDCALL const char* base_texte_##k(const char* c) { return c; }                                  \
-  GP_STDCALL const char* base_deux_textes_##k(const char* c, const char* v) { return c[0] ? c : v; }  \
-  GP_REGISTRE const double* base_pointeur_##k(std::int32_t c) {                                       \
-    places[c & 3] = static_cast<std::uint64_t>(c);                                                    \
-    return reinterpret_cast<const double*>(&places[c & 3]);                                           \
+#define GP_COPIE(k)                                                                                  \
+  GP_REGISTRE std::int32_t base_entier_registre_##k(std::int32_t c) { return c; }                    \
+  GP_STDCALL std::int32_t base_entier_stdcall_##k(std::int32_t c) { return c; }                      \
+  GP_CDECL std::int32_t base_entier_cdecl_##k(std::int32_t c) { return c; }                          \
+  GP_REGISTRE double base_lecture_registre_##k(std::int32_t c) { return valeurs[c & 3]; }            \
+  GP_STDCALL double base_lecture_stdcall_##k(std::int32_t c) { return valeurs[c & 3]; }              \
+  GP_CDECL double base_lecture_cdecl_##k(std::int32_t c) { return valeurs[c & 3]; }                  \
+  GP_REGISTRE double base_reel_registre_##k(double c) { return c; }                                  \
+  GP_STDCALL double base_reel_stdcall_##k(double c) { return c; }                                    \
+  GP_CDECL double base_reel_cdecl_##k(double c) { return c; }                                        \
+  GP_STDCALL const char* base_texte_##k(const char* c) { return c; }                                 \
+  GP_STDCALL const char* base_deux_textes_##k(const char* c, const char* v) { return c[0] ? c : v; } \
+  GP_REGISTRE const double* base_pointeur_##k(std::int32_t c) {                                      \
+    places[c & 3] = static_cast<std::uint64_t>(c);                                                   \
+    return reinterpret_cast<const double*>(&places[c & 3]);                                          \
   }
 
 GP_COPIE(0)

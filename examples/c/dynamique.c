@@ -39,8 +39,8 @@ static void afficher_version(HMODULE dll) {
   if (GetModuleFileNameA(dll, chemin, MAX_PATH) == 0) return;
   taille = GetFileVersionInfoSizeA(chemin, &poignee);
   bloc = taille ? malloc(taille) : NULL;
-  if (bloc != NULL && GetFileVersionInfoA(chemin, 0, taille, bloc) &&
-      VerQueryValueA(bloc, "\\", (void**)&fixe, &n) && n >= sizeof *fixe)
+  if (bloc != NULL && GetFileVersionInfoA(chemin, 0, taille, bloc) && VerQueryValueA(bloc, "\\", (void**)&fixe, &n) &&
+      n >= sizeof *fixe)
     printf("gameport.dll version %u.%u.%u (header %s)\n", (unsigned)HIWORD(fixe->dwFileVersionMS),
            (unsigned)LOWORD(fixe->dwFileVersionMS), (unsigned)HIWORD(fixe->dwFileVersionLS), GAMEPORT_VERSION);
   else

@@ -34,19 +34,19 @@ int main(void) {
   for (canal = 0; canal < 4; ++canal) printf("  %-14s %d\n", stdnsb(canal), stdrsb(canal));
 
   printf("Analog output, %s:\n", stdnsad(0));
-  stdsad(0, 2.5);                   /* stdcall: channel, value */
+  stdsad(0, 2.5); /* stdcall: channel, value */
   fautes += verifier("stdsad(0, 2.5), then stdrsad(0)", stdrsad(0), 2.5);
   fautes += verifier("crsad(0)", crsad(0), 2.5);
-  csa(0, 42);                       /* the integer form is stored apart */
+  csa(0, 42); /* the integer form is stored apart */
   fautes += verifier("csa(0, 42), then crsa(0)", crsa(0), 42);
 #if GAMEPORT_HAS_REGISTER
-  sadouble(0.0, -1.25);             /* register: channel, value, in both bitnesses */
+  sadouble(0.0, -1.25); /* register: channel, value, in both bitnesses */
   fautes += verifier("sadouble(0.0, -1.25), then rsad(0)", rsad(0), -1.25);
 #endif
   printf("  stdsadstr(\"0\", \"7.5\") gives \"%s\"\n", stdsadstr("0", "7.5"));
   fautes += verifier("stdrsadouble(0.0)", stdrsadouble(0.0), 7.5);
 
-  printf("A channel that does not exist: stdea(7) %d, stdead(7) %g, stdrsad(1) %g, name \"%s\"\n", stdea(7),
-         stdead(7), stdrsad(1), stdnea(7));
+  printf("A channel that does not exist: stdea(7) %d, stdead(7) %g, stdrsad(1) %g, name \"%s\"\n", stdea(7), stdead(7),
+         stdrsad(1), stdnea(7));
   return fautes == 0 ? 0 : 1;
 }

@@ -53,60 +53,60 @@ void verifier_pile(const char* appel, std::uintptr_t avant, std::uintptr_t apres
 #else
 #define GP_LIRE_PILE(v) asm volatile("mov %%rsp, %0" : "=r"(v))
 #endif
-#define APPEL(expr)                                    \
-  ([&] {                                               \
-    std::uintptr_t avant_;                             \
-    std::uintptr_t apres_;                             \
-    GP_LIRE_PILE(avant_);                              \
-    auto r_ = (expr);                                  \
-    GP_LIRE_PILE(apres_);                              \
-    verifier_pile(#expr, avant_, apres_);              \
-    return r_;                                         \
+#define APPEL(expr)                       \
+  ([&] {                                  \
+    std::uintptr_t avant_;                \
+    std::uintptr_t apres_;                \
+    GP_LIRE_PILE(avant_);                 \
+    auto r_ = (expr);                     \
+    GP_LIRE_PILE(apres_);                 \
+    verifier_pile(#expr, avant_, apres_); \
+    return r_;                            \
   }())
 
 // The members of one family under the plain names of their operations.
-#define GP_FAMILLE(nom, p)                                 \
-  struct nom {                                             \
-    static constexpr auto ea = &::p##ea;                   \
-    static constexpr auto nea = &::p##nea;                 \
-    static constexpr auto ead = &::p##ead;                 \
-    static constexpr auto nead = &::p##nead;               \
-    static constexpr auto sa = &::p##sa;                   \
-    static constexpr auto nsa = &::p##nsa;                 \
-    static constexpr auto sad = &::p##sad;                 \
-    static constexpr auto nsad = &::p##nsad;               \
-    static constexpr auto rsad = &::p##rsad;               \
-    static constexpr auto eb = &::p##eb;                   \
-    static constexpr auto neb = &::p##neb;                 \
-    static constexpr auto sb = &::p##sb;                   \
-    static constexpr auto nsb = &::p##nsb;                 \
-    static constexpr auto rsb = &::p##rsb;                 \
-    static constexpr auto titre = &::p##titre;             \
-    static constexpr auto detail = &::p##detail;           \
-    static constexpr auto eadouble = &::p##eadouble;       \
-    static constexpr auto neadouble = &::p##neadouble;     \
-    static constexpr auto nsadouble = &::p##nsadouble;     \
-    static constexpr auto rsadouble = &::p##rsadouble;     \
-    static constexpr auto ebdouble = &::p##ebdouble;       \
-    static constexpr auto nebdouble = &::p##nebdouble;     \
-    static constexpr auto nsbdouble = &::p##nsbdouble;     \
-    static constexpr auto rsbdouble = &::p##rsbdouble;     \
-    GP_FAMILLE_SUITE_##p                                   \
+#define GP_FAMILLE(nom, p)                             \
+  struct nom {                                         \
+    static constexpr auto ea = &::p##ea;               \
+    static constexpr auto nea = &::p##nea;             \
+    static constexpr auto ead = &::p##ead;             \
+    static constexpr auto nead = &::p##nead;           \
+    static constexpr auto sa = &::p##sa;               \
+    static constexpr auto nsa = &::p##nsa;             \
+    static constexpr auto sad = &::p##sad;             \
+    static constexpr auto nsad = &::p##nsad;           \
+    static constexpr auto rsad = &::p##rsad;           \
+    static constexpr auto eb = &::p##eb;               \
+    static constexpr auto neb = &::p##neb;             \
+    static constexpr auto sb = &::p##sb;               \
+    static constexpr auto nsb = &::p##nsb;             \
+    static constexpr auto rsb = &::p##rsb;             \
+    static constexpr auto titre = &::p##titre;         \
+    static constexpr auto detail = &::p##detail;       \
+    static constexpr auto eadouble = &::p##eadouble;   \
+    static constexpr auto neadouble = &::p##neadouble; \
+    static constexpr auto nsadouble = &::p##nsadouble; \
+    static constexpr auto rsadouble = &::p##rsadouble; \
+    static constexpr auto ebdouble = &::p##ebdouble;   \
+    static constexpr auto nebdouble = &::p##nebdouble; \
+    static constexpr auto nsbdouble = &::p##nsbdouble; \
+    static constexpr auto rsbdouble = &::p##rsbdouble; \
+    GP_FAMILLE_SUITE_##p                               \
   };
 // stdcall and cdecl also have the two-real, text and single-precision members.
-#define GP_AVEC_TEXTES(p)                                  \
-  static constexpr auto sadouble = &::p##sadouble;         \
-  static constexpr auto sbdouble = &::p##sbdouble;         \
-  static constexpr auto eadstr = &::p##eadstr;             \
-  static constexpr auto neadstr = &::p##neadstr;           \
-  static constexpr auto sadstr = &::p##sadstr;             \
-  static constexpr auto nsadstr = &::p##nsadstr;           \
-  static constexpr auto ebstr = &::p##ebstr;               \
-  static constexpr auto nebstr = &::p##nebstr;             \
-  static constexpr auto sbstr = &::p##sbstr;               \
-  static constexpr auto nsbstr = &::p##nsbstr;             \
-  static constexpr auto eas = &::p##eas;                   \
-  static constexpr auto sas = &::p##sas;                   \
+#define GP_AVEC_TEXTES(p)                          \
+  static constexpr auto sadouble = &::p##sadouble; \
+  static constexpr auto sbdouble = &::p##sbdouble; \
+  static constexpr auto eadstr = &::p##eadstr;     \
+  static constexpr auto neadstr = &::p##neadstr;   \
+  static constexpr auto sadstr = &::p##sadstr;     \
+  static constexpr auto nsadstr = &::p##nsadstr;   \
+  static constexpr auto ebstr = &::p##ebstr;       \
+  static constexpr auto nebstr = &::p##nebstr;     \
+  static constexpr auto sbstr = &::p##sbstr;       \
+  static constexpr auto nsbstr = &::p##nsbstr;     \
+  static constexpr auto eas = &::p##eas;           \
+  static constexpr auto sas = &::p##sas;           \
   static constexpr auto rsas = &::p##rsas;
 #define GP_FAMILLE_SUITE_std GP_AVEC_TEXTES(std)
 #define GP_FAMILLE_SUITE_c GP_AVEC_TEXTES(c)
@@ -197,7 +197,8 @@ class Entete : public ::testing::Test {
   static void SetUpTestSuite() {
     HMODULE dll = GetModuleHandleA("gameport.dll");
     ASSERT_NE(dll, nullptr) << "the import library did not load gameport.dll";
-    ASSERT_NE(intercept::remplacer(dll, "winmm.dll", "joyGetPosEx", reinterpret_cast<void*>(&faux_joyGetPosEx)), nullptr);
+    ASSERT_NE(intercept::remplacer(dll, "winmm.dll", "joyGetPosEx", reinterpret_cast<void*>(&faux_joyGetPosEx)),
+              nullptr);
     ASSERT_NE(intercept::remplacer(dll, "winmm.dll", "joyGetPos", reinterpret_cast<void*>(&faux_joyGetPos)), nullptr);
   }
 };
@@ -268,8 +269,8 @@ TEST(EnteteVersion, HeaderMatchesTheDllVersionResource) {
   EXPECT_EQ(fixe->dwProductVersionMS, fixe->dwFileVersionMS);
   EXPECT_EQ(fixe->dwProductVersionLS, fixe->dwFileVersionLS);
   char* texte = nullptr;
-  ASSERT_TRUE(VerQueryValueA(bloc.data(), "\\StringFileInfo\\040904E4\\ProductVersion",
-                             reinterpret_cast<void**>(&texte), &n));
+  ASSERT_TRUE(
+      VerQueryValueA(bloc.data(), "\\StringFileInfo\\040904E4\\ProductVersion", reinterpret_cast<void**>(&texte), &n));
   EXPECT_STREQ(texte, GAMEPORT_VERSION);
 }
 

@@ -136,9 +136,8 @@ TEST(Disposer, TheLowestRanksFirstInDisplayOrder) {
 }
 
 TEST(LigneTouches, ShortWordsThenFewerKeysButQuitStays) {
-  const std::vector<moniteur::aide_touche> t = {{"0-3", "toggle a binary output", "outputs", 3},
-                                                {"v", "graphs", "graphs", 1},
-                                                {"q", "quit", "quit", 9}};
+  const std::vector<moniteur::aide_touche> t = {
+      {"0-3", "toggle a binary output", "outputs", 3}, {"v", "graphs", "graphs", 1}, {"q", "quit", "quit", 9}};
   EXPECT_EQ(moniteur::ligne_touches(t, 80), "Keys: 0-3 toggle a binary output  v graphs  q quit");
   EXPECT_EQ(moniteur::ligne_touches(t, 30), "0-3 outputs  v graphs  q quit");
   EXPECT_EQ(moniteur::ligne_touches(t, 20), "0-3 outputs  q quit");
@@ -150,7 +149,8 @@ TEST(Iso8601, MillisecondsAndTheOffsetOfTheMoment) {
   SYSTEMTIME s{2024, 2, 4, 29, 23, 59, 59, 999};
   FILETIME f;
   ASSERT_TRUE(SystemTimeToFileTime(&s, &f));
-  const std::int64_t utc = static_cast<std::int64_t>((static_cast<std::uint64_t>(f.dwHighDateTime) << 32) | f.dwLowDateTime);
+  const std::int64_t utc =
+      static_cast<std::int64_t>((static_cast<std::uint64_t>(f.dwHighDateTime) << 32) | f.dwLowDateTime);
   EXPECT_EQ(iso8601({utc, 0}), "2024-02-29T23:59:59.999+00:00");
   EXPECT_EQ(iso8601({utc, 120}), "2024-03-01T01:59:59.999+02:00");
   EXPECT_EQ(iso8601({utc, -330}), "2024-02-29T18:29:59.999-05:30");
@@ -179,9 +179,11 @@ echantillon exemple() {
 
 TEST(LigneCsv, SemicolonsWithDecimalCommasAndAnEmptyCentredHat) {
   echantillon e = exemple();
-  EXPECT_EQ(ligne_csv(e, "T", {';'}), "1,250000;T;128,5;128,5;128,5;128,5;128,5;128,5;255,99609375;;0;0;0;1;0;0;0;0;0;0;2,5;1;0;0;0\r\n");
+  EXPECT_EQ(ligne_csv(e, "T", {';'}),
+            "1,250000;T;128,5;128,5;128,5;128,5;128,5;128,5;255,99609375;;0;0;0;1;0;0;0;0;0;0;2,5;1;0;0;0\r\n");
   e.r.ead[canal_chapeau] = 9000 / 256.0;
-  EXPECT_EQ(ligne_csv(e, "T", {','}).substr(0, 84), "1.250000,T,128.5,128.5,128.5,128.5,128.5,128.5,35.15625,90,0,0,0,1,0,0,0,0,0,0,2.5,1");
+  EXPECT_EQ(ligne_csv(e, "T", {','}).substr(0, 84),
+            "1.250000,T,128.5,128.5,128.5,128.5,128.5,128.5,35.15625,90,0,0,0,1,0,0,0,0,0,0,2.5,1");
   e.p.repond = false;  // no reading: no direction either
   EXPECT_NE(ligne_csv(e, "T", {','}).find(",35.15625,,"), std::string::npos);
   EXPECT_EQ(champ_csv("a;b", ';'), "\"a;b\"");
@@ -197,18 +199,19 @@ TEST(Evenements, ButtonsEachChangeAxesByTheThresholdHatEveryDirection) {
   suivi_evenements suivi;
   echantillon e = exemple();
   EXPECT_TRUE(evenements(suivi, n, s, e, 1).empty());  // the first sample sets the start
-  e.r.ead[0] = 129.25;                                  // 0.75 from the last reported: not yet
+  e.r.ead[0] = 129.25;                                 // 0.75 from the last reported: not yet
   EXPECT_TRUE(evenements(suivi, n, s, e, 1).empty());
   e.r.ead[0] = 129.5;
   e.r.eb[3] = 0;
   e.r.ead[canal_chapeau] = 0;
-  EXPECT_EQ(evenements(suivi, n, s, e, 1),
-            (std::vector<std::string>{"bouton 3 released", "axe 0 128.50 -> 129.50", "axe 6 256.00 -> 0.00 (centred -> N)"}));
+  EXPECT_EQ(evenements(suivi, n, s, e, 1), (std::vector<std::string>{"bouton 3 released", "axe 0 128.50 -> 129.50",
+                                                                     "axe 6 256.00 -> 0.00 (centred -> N)"}));
   e.p = {false, 167};  // gone: its zeros are no change
   e.r.ead[0] = 0;
   e.c = changement::absente;
   s.p = e.p;
-  EXPECT_EQ(evenements(suivi, n, s, e, 1), (std::vector<std::string>{"joystick 1 does not answer (joyGetPosEx error 167, unplugged)"}));
+  EXPECT_EQ(evenements(suivi, n, s, e, 1),
+            (std::vector<std::string>{"joystick 1 does not answer (joyGetPosEx error 167, unplugged)"}));
 }
 
 TEST(Tableau, WhatTheDeviceLacksShowsAsAbsentNotAsARealZero) {
@@ -251,8 +254,8 @@ std::optional<std::string> lire_fixture(const char* texte, trace& t) {
 
 TEST(LireTrace, QuotedNamesDecimalCommasAndMalformedRowsLeftOut) {
   trace t;
-  const auto erreur =
-      lire_fixture("time;timestamp;\"a;b\";c (deg);d\r\n0,5;T;1,5;;0\r\n1,0;T;2,5;9;1\r\nbroken\r\n2,0;T;+Inf;;1\r\n", t);
+  const auto erreur = lire_fixture(
+      "time;timestamp;\"a;b\";c (deg);d\r\n0,5;T;1,5;;0\r\n1,0;T;2,5;9;1\r\nbroken\r\n2,0;T;+Inf;;1\r\n", t);
   ASSERT_FALSE(erreur) << *erreur;
   EXPECT_EQ(t.rangs, 3);
   EXPECT_EQ(t.ignores, 1);
@@ -269,10 +272,11 @@ TEST(LireTrace, QuotedNamesDecimalCommasAndMalformedRowsLeftOut) {
 
 TEST(LireTrace, AppendedRunsFollowEachOtherByTheirTimestamps) {
   trace t;
-  const auto erreur = lire_fixture("time,timestamp,x\r\n"
-                                   "0.000000,2024-01-01T00:00:00.000+00:00,1\r\n1.500000,2024-01-01T00:00:01.500+00:00,2\r\n"
-                                   "0.000000,2024-01-01T01:00:10.000+01:00,3\r\n1.000000,2024-01-01T01:00:11.000+01:00,4\r\n",
-                                   t);
+  const auto erreur = lire_fixture(
+      "time,timestamp,x\r\n"
+      "0.000000,2024-01-01T00:00:00.000+00:00,1\r\n1.500000,2024-01-01T00:00:01.500+00:00,2\r\n"
+      "0.000000,2024-01-01T01:00:10.000+01:00,3\r\n1.000000,2024-01-01T01:00:11.000+01:00,4\r\n",
+      t);
   ASSERT_FALSE(erreur) << *erreur;
   EXPECT_EQ(t.t0, 0);
   EXPECT_EQ(t.t1, 11);  // the second run began 10 s after the first

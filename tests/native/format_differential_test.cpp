@@ -58,8 +58,10 @@ TEST(FormatExactTies, EveryScale) {
         if (lo > hi) continue;
         for (int i = 0; i < 2000; ++i) {
             std::uint64_t u = lo + rng() % (hi - lo + 1);
-            if (t == 0) u = u / 10 * 10 + 5;  // integers: end in 5
-            else u |= 1;
+            if (t == 0)
+                u = u / 10 * 10 + 5;  // integers: end in 5
+            else
+                u |= 1;
             if (u > hi) continue;
             const double v = static_cast<double>(u) / static_cast<double>(std::uint64_t{1} << t);  // exact
             expect_same(bits_of(v));

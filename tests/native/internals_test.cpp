@@ -179,8 +179,10 @@ TEST(Internals, FormatExactStageSettlesEitherCandidate) {
         // floor(v * 10^q + 1/2) with v = digits * 10^exponent
         mpz_class num(exact.digits), den(1);
         const long e = std::stol(exact.exponent) + q;
-        if (e >= 0) num *= pow_ui(10, e);
-        else den = pow_ui(10, -e);
+        if (e >= 0)
+            num *= pow_ui(10, e);
+        else
+            den = pow_ui(10, -e);
         const mpz_class n = (2 * num + den) / (2 * den);
         const numtext::unpacked v = numtext::decode(b);
         const std::uint64_t want = n.get_ui();

@@ -17,8 +17,8 @@ mpz_class pow_ui(unsigned long base, unsigned long n) {
 
 // floor(log2(num / den)) for positive num, den.
 long floor_log2(const mpz_class& num, const mpz_class& den) {
-    long l = static_cast<long>(mpz_sizeinbase(num.get_mpz_t(), 2)) -
-             static_cast<long>(mpz_sizeinbase(den.get_mpz_t(), 2));
+    long l =
+        static_cast<long>(mpz_sizeinbase(num.get_mpz_t(), 2)) - static_cast<long>(mpz_sizeinbase(den.get_mpz_t(), 2));
     // num / den lies in [2^(l-1), 2^(l+1)).
     mpz_class lhs = num, rhs = den;
     if (l >= 0)
@@ -105,9 +105,7 @@ parsed parse(std::string_view text) {
     if (s.find('\0') != std::string::npos) return {0, false};
     regmatch_t g[7];
     if (regexec(re, s.c_str(), 7, g, 0) != 0) return {0, false};
-    auto group = [&](int i) {
-        return g[i].rm_so < 0 ? std::string() : s.substr(g[i].rm_so, g[i].rm_eo - g[i].rm_so);
-    };
+    auto group = [&](int i) { return g[i].rm_so < 0 ? std::string() : s.substr(g[i].rm_so, g[i].rm_eo - g[i].rm_so); };
     const std::string whole = group(2), fraction = group(4), exponent = group(6);
     if (whole.empty() && fraction.empty()) return {0, false};
     // digits * 10^(exponent - fraction digits)

@@ -11,7 +11,7 @@ namespace oracle {
 // value = (digits read as an integer) * 10^exponent, negated when negative.
 struct decimal_text {
     bool negative;
-    std::string digits;  // one or more of 0-9, leading zeros allowed
+    std::string digits;    // one or more of 0-9, leading zeros allowed
     std::string exponent;  // decimal integer, optional sign, any length
 };
 

@@ -30,7 +30,7 @@ std::uint64_t some_real(std::mt19937_64& rng) {
     switch (rng() % 4) {
         case 0: return oracle::nearest({rng() % 2 == 0, std::to_string(rng() % 256001), "-3"});
         case 1: return rng() & ((std::uint64_t{1} << 52) - 1);  // subnormals and zero
-        default: return rng();  // infinities and NaNs too, whose texts are not numbers
+        default: return rng();                                  // infinities and NaNs too, whose texts are not numbers
     }
 }
 
@@ -71,8 +71,8 @@ INSTANTIATE_TEST_SUITE_P(Shards, Column23, ::testing::Range(0, 4));
 
 TEST(Column23Reads, EveryPrefixStopsAtItsNul) {
     const long page = sysconf(_SC_PAGESIZE);
-    char* area = static_cast<char*>(mmap(nullptr, 2 * static_cast<std::size_t>(page), PROT_READ | PROT_WRITE,
-                                         MAP_PRIVATE | MAP_ANONYMOUS, -1, 0));
+    char* area = static_cast<char*>(
+        mmap(nullptr, 2 * static_cast<std::size_t>(page), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0));
     ASSERT_NE(area, MAP_FAILED);
     ASSERT_EQ(mprotect(area + page, page, PROT_NONE), 0);
     for (const std::uint64_t b : {bits_of(255.99609375), bits_of(-1e-300), std::uint64_t{1}}) {

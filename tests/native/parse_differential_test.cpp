@@ -39,8 +39,10 @@ std::string digit_string(std::mt19937_64& rng, std::size_t n) {
 // leading zeros.
 std::string spell(std::mt19937_64& rng, bool negative, std::string digits, long exponent) {
     std::string s(rng() % 4 == 0 ? rng() % 3 : 0, ' ');
-    if (negative) s += '-';
-    else if (rng() % 4 == 0) s += '+';
+    if (negative)
+        s += '-';
+    else if (rng() % 4 == 0)
+        s += '+';
     if (rng() % 4 == 0) digits = std::string(rng() % 30, '0') + digits;
     const std::size_t point = rng() % (digits.size() + 2);  // past the end: no point
     if (point <= digits.size()) {
@@ -51,8 +53,10 @@ std::string spell(std::mt19937_64& rng, bool negative, std::string digits, long 
     s += digits;
     if (exponent != 0 || rng() % 3 == 0) {
         s += rng() % 2 ? 'e' : 'E';
-        if (exponent < 0) s += '-';
-        else if (rng() % 2) s += '+';
+        if (exponent < 0)
+            s += '-';
+        else if (rng() % 2)
+            s += '+';
         s += std::string(rng() % 5 == 0 ? rng() % 4 : 0, '0') + std::to_string(exponent < 0 ? -exponent : exponent);
     }
     return s;
@@ -103,7 +107,10 @@ TEST_P(ParseRandom, Midpoints) {
             expect_same(spell(rng, false, d.substr(0, keep), shifted));
             std::string up = d.substr(0, keep);
             for (std::size_t k = up.size(); k-- > 0;) {
-                if (up[k] != '9') { ++up[k]; break; }
+                if (up[k] != '9') {
+                    ++up[k];
+                    break;
+                }
                 up[k] = '0';
             }
             expect_same(spell(rng, false, up, shifted));
@@ -133,9 +140,13 @@ TEST_P(ParseRandom, Mutations) {
         const std::size_t at = rng() % (s.size() + 1);
         const char c = alphabet[rng() % (sizeof alphabet - 1)];
         switch (rng() % 3) {
-            case 0: if (at < s.size()) s[at] = c; break;
+            case 0:
+                if (at < s.size()) s[at] = c;
+                break;
             case 1: s.insert(at, 1, c); break;
-            default: if (at < s.size()) s.erase(at, 1); break;
+            default:
+                if (at < s.size()) s.erase(at, 1);
+                break;
         }
         expect_same(s);
     }

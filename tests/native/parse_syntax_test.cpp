@@ -117,8 +117,8 @@ TEST(ParseSyntax, NullAndEmptyGivePositiveZero) {
 TEST(ParseSyntax, NeverReadsPastTheNul) {
     const long page = sysconf(_SC_PAGESIZE);
     const std::size_t size = 4 * static_cast<std::size_t>(page);
-    char* area = static_cast<char*>(mmap(nullptr, size + page, PROT_READ | PROT_WRITE,
-                                         MAP_PRIVATE | MAP_ANONYMOUS, -1, 0));
+    char* area =
+        static_cast<char*>(mmap(nullptr, size + page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0));
     ASSERT_NE(area, MAP_FAILED);
     ASSERT_EQ(mprotect(area + size, page, PROT_NONE), 0);
 

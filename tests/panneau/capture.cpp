@@ -73,7 +73,8 @@ bool enregistrer_png(const image& i, const std::string& chemin) {
   std::vector<std::uint8_t> png;
   stbi_write_png_compression_level = 9;
   if (!stbi_write_png_to_func(ajouter, &png, i.largeur, i.hauteur, 3, i.rvb.data(), i.largeur * 3)) return false;
-  HANDLE f = CreateFileW(chemin_windows(chemin).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  HANDLE f = CreateFileW(chemin_windows(chemin).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                         FILE_ATTRIBUTE_NORMAL, nullptr);
   if (f == INVALID_HANDLE_VALUE) return false;
   DWORD n = 0;
   const BOOL ok = WriteFile(f, png.data(), static_cast<DWORD>(png.size()), &n, nullptr);

@@ -51,7 +51,8 @@ struct distant {
   }
   std::wstring lire(std::size_t decalage, std::size_t caracteres) {
     std::wstring t(caracteres, L'\0');
-    ReadProcessMemory(processus, static_cast<char*>(adresse) + decalage, t.data(), caracteres * sizeof(wchar_t), nullptr);
+    ReadProcessMemory(processus, static_cast<char*>(adresse) + decalage, t.data(), caracteres * sizeof(wchar_t),
+                      nullptr);
     t.resize(t.find(L'\0') == std::wstring::npos ? t.size() : t.find(L'\0'));
     return t;
   }
@@ -62,8 +63,8 @@ struct distant {
 void preparer_bureau() {
   // A virtual desktop large enough for a window at 200 %.
   HKEY k;
-  if (RegCreateKeyExW(HKEY_CURRENT_USER, L"Software\\Wine\\Explorer\\Desktops", 0, nullptr, 0, KEY_SET_VALUE, nullptr, &k,
-                      nullptr) == ERROR_SUCCESS) {
+  if (RegCreateKeyExW(HKEY_CURRENT_USER, L"Software\\Wine\\Explorer\\Desktops", 0, nullptr, 0, KEY_SET_VALUE, nullptr,
+                      &k, nullptr) == ERROR_SUCCESS) {
     const wchar_t taille[] = L"2200x1500";
     RegSetValueExW(k, bureau, 0, REG_SZ, reinterpret_cast<const BYTE*>(taille), sizeof taille);
     RegCloseKey(k);
@@ -87,7 +88,8 @@ lance demarrer(const std::wstring& programme, const std::wstring& arguments) {
   std::wstring d = bureau;
   si.lpDesktop = d.data();
   std::wstring ligne = L"\"" + programme + L"\" " + arguments;
-  if (!CreateProcessW(programme.c_str(), ligne.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &l.pi)) l.pi = {};
+  if (!CreateProcessW(programme.c_str(), ligne.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &l.pi))
+    l.pi = {};
   return l;
 }
 
@@ -102,8 +104,12 @@ bool attendre(const std::function<bool()>& condition, double secondes) {
 
 HWND attendre_fenetre(const lance& l, const wchar_t* classe, double secondes) {
   HWND h = nullptr;
-  attendre([&] { return (h = trouver(l.pi.dwProcessId, classe)) != nullptr || WaitForSingleObject(l.pi.hProcess, 0) == WAIT_OBJECT_0; },
-           secondes);
+  attendre(
+      [&] {
+        return (h = trouver(l.pi.dwProcessId, classe)) != nullptr ||
+               WaitForSingleObject(l.pi.hProcess, 0) == WAIT_OBJECT_0;
+      },
+      secondes);
   return h;
 }
 
@@ -149,8 +155,8 @@ std::string texte_barre_etat(const lance& l, HWND barre, int partie) {
   constexpr std::size_t n = 1024;
   distant d(l.pi.hProcess, n * sizeof(wchar_t));
   DWORD_PTR r = 0;
-  SendMessageTimeoutW(barre, SB_GETTEXTW, static_cast<WPARAM>(partie), reinterpret_cast<LPARAM>(d.adresse), SMTO_ABORTIFHUNG,
-                      5000, &r);
+  SendMessageTimeoutW(barre, SB_GETTEXTW, static_cast<WPARAM>(partie), reinterpret_cast<LPARAM>(d.adresse),
+                      SMTO_ABORTIFHUNG, 5000, &r);
   return commun::en_utf8(d.lire(0, n));
 }
 
@@ -203,7 +209,8 @@ void alt(HWND fenetre, char lettre) {
 void ecrire(HWND parent, int id, const std::string& utf8) {
   const std::wstring t = commun::en_utf16(utf8);
   DWORD_PTR r = 0;
-  SendMessageTimeoutW(GetDlgItem(parent, id), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(t.c_str()), SMTO_ABORTIFHUNG, 5000, &r);
+  SendMessageTimeoutW(GetDlgItem(parent, id), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(t.c_str()), SMTO_ABORTIFHUNG,
+                      5000, &r);
 }
 
 boite attendre_boite(const lance& l, double secondes) {

@@ -82,10 +82,14 @@ TEST(Panel, ShowsTheLibrarysOwnTexts) {
   ASSERT_NE(p.h(), nullptr) << "no panel window";
   EXPECT_TRUE(p.montre(id_titre, "Gameport = joystick"));
   EXPECT_EQ(p.t(id_detail), "DLL (32 bits) pour joystick, par Orvandel, le 1 mars 2014");
-  const char* entrees[] = {"joystick X", "joystick Y", "joystick Z", "joystick R", "joystick U", "joystick V", "joystick POV"};
+  const char* entrees[] = {"joystick X", "joystick Y", "joystick Z",  "joystick R",
+                           "joystick U", "joystick V", "joystick POV"};
   for (int c = 0; c < 7; ++c) EXPECT_EQ(p.t(id_courbe + c), entrees[c]);
   // Windows-1252 names converted: "Arrêt Défil" keeps its accents.
-  const char* sorties[] = {"&0  Verr. Majusc.", "&1  Verr. Num.", "&2  Arr\xC3\xAAt D\xC3\xA9""fil", "&3  CD ouvert"};
+  const char* sorties[] = {"&0  Verr. Majusc.", "&1  Verr. Num.",
+                           "&2  Arr\xC3\xAAt D\xC3\xA9"
+                           "fil",
+                           "&3  CD ouvert"};
   for (int k = 0; k < 4; ++k) EXPECT_EQ(p.t(id_bascule + k), sorties[k]);
   EXPECT_EQ(p.t(id_sa_nom), "sortie analogique fictive:");
   EXPECT_TRUE(p.montre(id_manette, "Joystick 1: simulated joystick, 6 axes, 10 buttons, hat"));
@@ -102,10 +106,12 @@ TEST(Panel, AnalogInputsFollowTheScriptedJoystick) {
     const DWORD champs_[7] = {m.axes[0], m.axes[1], m.axes[2], m.axes[3], m.axes[4], m.axes[5], m.pov};
     for (int c = 0; c < 7; ++c) {
       const std::string attendu = commun::afficher(champs_[c] / 256.0);
-      EXPECT_TRUE(p.montre(id_valeur + c, attendu)) << "input " << c << " shows " << p.t(id_valeur + c) << ", not " << attendu;
+      EXPECT_TRUE(p.montre(id_valeur + c, attendu))
+          << "input " << c << " shows " << p.t(id_valeur + c) << ", not " << attendu;
       EXPECT_EQ(p.t(id_barre + c), p.t(id_courbe + c) + ": " + attendu);
       // Frozen, the lowest and the highest seen are the reading itself; a centred hat marks no extreme.
-      const std::string extreme = c == 6 && m.pov == 65535 ? "" : commun::format("%.2f", std::floor(champs_[c] / 256.0 * 100) / 100);
+      const std::string extreme =
+          c == 6 && m.pov == 65535 ? "" : commun::format("%.2f", std::floor(champs_[c] / 256.0 * 100) / 100);
       EXPECT_TRUE(p.montre(id_min + c, extreme)) << p.t(id_min + c);
       EXPECT_EQ(p.t(id_max + c), extreme);
     }
@@ -120,10 +126,12 @@ TEST(Panel, RefreshesWhileTheJoystickMoves) {
   ASSERT_NE(p.h(), nullptr);
   ASSERT_TRUE(attendre([&] { return !p.t(id_valeur).empty(); }));
   std::vector<std::string> vus{p.t(id_valeur)};
-  attendre([&] {
-    if (p.t(id_valeur) != vus.back()) vus.push_back(p.t(id_valeur));
-    return vus.size() >= 10;
-  }, 5);
+  attendre(
+      [&] {
+        if (p.t(id_valeur) != vus.back()) vus.push_back(p.t(id_valeur));
+        return vus.size() >= 10;
+      },
+      5);
   EXPECT_GE(vus.size(), 10u) << "the X reading changed only " << vus.size() - 1 << " times in 5 s";
   // The range seen widens as the stick sweeps.
   EXPECT_NE(p.t(id_min), p.t(id_max));
@@ -163,10 +171,10 @@ TEST(Panel, CapsLockToggleMakesTheLibrarySendTheKeyEvents) {
   ASSERT_TRUE(p.montre(id_appels, "none yet"));
   ASSERT_TRUE(p.montre(id_relu + 0, "0 (unlit)"));
   auto evenements = [](const char* etat) {
-    return std::vector<std::string>{std::string("GetKeyboardState: Caps Lock ") + etat + ", Num Lock off, Scroll Lock off",
-                                    "MapVirtualKeyA(VK_CAPITAL, 0) -> 0x3A", "keybd_event(VK_CAPITAL, scan 0x3A, extended, press)",
-                                    "MapVirtualKeyA(VK_CAPITAL, 0) -> 0x3A",
-                                    "keybd_event(VK_CAPITAL, scan 0x3A, extended, release)"};
+    return std::vector<std::string>{
+        std::string("GetKeyboardState: Caps Lock ") + etat + ", Num Lock off, Scroll Lock off",
+        "MapVirtualKeyA(VK_CAPITAL, 0) -> 0x3A", "keybd_event(VK_CAPITAL, scan 0x3A, extended, press)",
+        "MapVirtualKeyA(VK_CAPITAL, 0) -> 0x3A", "keybd_event(VK_CAPITAL, scan 0x3A, extended, release)"};
   };
   cliquer(p.h(), id_bascule + 0);
   EXPECT_TRUE(p.montre(id_relu + 0, "1 (lit)")) << p.t(id_relu + 0);
@@ -199,8 +207,9 @@ TEST(Panel, KeyboardAlone) {
   for (int c = 0; c < 7; ++c) ordre_attendu.push_back(id_courbe + c);
   ordre_attendu.push_back(id_remettre);
   for (int k = 0; k < 4; ++k) ordre_attendu.push_back(id_bascule + k);
-  for (int id : {id_sa_saisie, id_sa_ecrire, id_emplacements, id_appels, id_journal_fichier, id_journal_parcourir, id_frequence,
-                 id_existant, id_point_virgule, id_demarrer, id_simuler})  // Stop is off while no log runs
+  for (int id :
+       {id_sa_saisie, id_sa_ecrire, id_emplacements, id_appels, id_journal_fichier, id_journal_parcourir, id_frequence,
+        id_existant, id_point_virgule, id_demarrer, id_simuler})  // Stop is off while no log runs
     ordre_attendu.push_back(id);
   for (int id : ordre_attendu) {
     const int avant = id_focus();
@@ -211,7 +220,8 @@ TEST(Panel, KeyboardAlone) {
   alt(p.h(), '0');
   EXPECT_TRUE(p.montre(id_relu + 0, "1 (lit)")) << p.t(id_relu + 0);
   alt(p.h(), 'm');
-  EXPECT_TRUE(attendre([&] { return p.t(id_banniere).rfind("JOYSTICK 1 DOES NOT ANSWER", 0) == 0; })) << p.t(id_banniere);
+  EXPECT_TRUE(attendre([&] { return p.t(id_banniere).rfind("JOYSTICK 1 DOES NOT ANSWER", 0) == 0; }))
+      << p.t(id_banniere);
   while (id_focus() != id_sa_saisie && attendre([] { return true; })) {
     const int avant = id_focus();
     touche(p.h(), VK_TAB);
@@ -264,7 +274,8 @@ TEST(Panel, SaysWhenNoJoystickAnswersAndOffersTheSimulation) {
   cliquer(p.h(), id_brancher);
   EXPECT_TRUE(attendre([&] { return p.t(id_barre) == "joystick X: no reading"; })) << p.t(id_barre);
   cliquer(p.h(), id_simuler);
-  EXPECT_TRUE(attendre([&] { return p.t(id_banniere).rfind("JOYSTICK 1 DOES NOT ANSWER", 0) == 0; })) << p.t(id_banniere);
+  EXPECT_TRUE(attendre([&] { return p.t(id_banniere).rfind("JOYSTICK 1 DOES NOT ANSWER", 0) == 0; }))
+      << p.t(id_banniere);
 }
 
 // A log started and stopped from the window: the monitor's columns, whole rows,
@@ -289,11 +300,15 @@ TEST(Panel, LogHoldsWholeRowsInTheMonitorsFormat) {
     cliquer(p.h(), id_demarrer);
   };
   auto arreter_journal = [&] {
-    EXPECT_TRUE(attendre([&] { return texte_barre_etat(p.l, etat, 0).rfind("Logging to ", 0) == 0; })) << texte_barre_etat(p.l, etat, 0);
-    EXPECT_TRUE(attendre([&] { return std::atoi(texte_barre_etat(p.l, etat, 2).c_str()) >= 5; })) << texte_barre_etat(p.l, etat, 2);
+    EXPECT_TRUE(attendre([&] { return texte_barre_etat(p.l, etat, 0).rfind("Logging to ", 0) == 0; }))
+        << texte_barre_etat(p.l, etat, 0);
+    EXPECT_TRUE(attendre([&] { return std::atoi(texte_barre_etat(p.l, etat, 2).c_str()) >= 5; }))
+        << texte_barre_etat(p.l, etat, 2);
     cliquer(p.h(), id_arreter);
     std::string fin;
-    EXPECT_TRUE(attendre([&] { return (fin = texte_barre_etat(p.l, etat, 0)).rfind("Not logging; last log: wrote ", 0) == 0; })) << fin;
+    EXPECT_TRUE(attendre([&] {
+      return (fin = texte_barre_etat(p.l, etat, 0)).rfind("Not logging; last log: wrote ", 0) == 0;
+    })) << fin;
     return fin;
   };
   demarrer_journal();
@@ -350,7 +365,8 @@ TEST(Panel, LogWriteErrorLeavesWholeRowsAndSaysWhyAndHowMany) {
   const boite b = attendre_boite(p.l);
   ASSERT_NE(b.h, nullptr) << "no message box";
   EXPECT_EQ(b.titre, "gameport panel: log stopped");
-  const std::regex dit(R"(The log stopped: cannot write .*plein\.csv: [^;]+ \(error \d+\); (\d+) whole rows are in the file, the last taken was left out\.)");
+  const std::regex dit(
+      R"(The log stopped: cannot write .*plein\.csv: [^;]+ \(error \d+\); (\d+) whole rows are in the file, the last taken was left out\.)");
   std::smatch m;
   ASSERT_TRUE(std::regex_match(b.texte, m, dit)) << b.texte;
   repondre(b);
@@ -360,7 +376,9 @@ TEST(Panel, LogWriteErrorLeavesWholeRowsAndSaysWhyAndHowMany) {
   EXPECT_EQ(std::to_string(rangs.size() - 1), m[1].str());
   EXPECT_GT(rangs.size(), 10u);
   for (const std::string& r : rangs) EXPECT_EQ(champs(r).size(), champs(rangs[0]).size()) << r;
-  EXPECT_TRUE(attendre([&] { return texte_barre_etat(p.l, GetDlgItem(p.h(), id_etat), 0) == "Not logging; last log: stopped by a write error"; }));
+  EXPECT_TRUE(attendre([&] {
+    return texte_barre_etat(p.l, GetDlgItem(p.h(), id_etat), 0) == "Not logging; last log: stopped by a write error";
+  }));
 }
 
 // Without a usable DLL the panel says why in a box instead of failing.
@@ -387,7 +405,8 @@ TEST(Panel, SaysWhyInABoxWhenTheDllIsMissingOrOfTheOtherBitness) {
     const boite b = attendre_boite(l);
     ASSERT_NE(b.h, nullptr) << "no message box";
     EXPECT_EQ(b.titre, "gameport panel: cannot use gameport.dll");
-    for (const std::string& d : c.dit) EXPECT_NE(b.texte.find(d), std::string::npos) << "no '" << d << "' in:\n" << b.texte;
+    for (const std::string& d : c.dit)
+      EXPECT_NE(b.texte.find(d), std::string::npos) << "no '" << d << "' in:\n" << b.texte;
     repondre(b);
     EXPECT_EQ(attendre_fin(l), 3);
   }
@@ -403,17 +422,21 @@ struct reglage_dpi {
   bool existait = false;
   explicit reglage_dpi(DWORD dpi) {
     HKEY k;
-    RegCreateKeyExW(HKEY_CURRENT_USER, L"Control Panel\\Desktop", 0, nullptr, 0, KEY_QUERY_VALUE | KEY_SET_VALUE, nullptr, &k, nullptr);
+    RegCreateKeyExW(HKEY_CURRENT_USER, L"Control Panel\\Desktop", 0, nullptr, 0, KEY_QUERY_VALUE | KEY_SET_VALUE,
+                    nullptr, &k, nullptr);
     DWORD n = sizeof avant;
-    existait = RegQueryValueExW(k, L"LogPixels", nullptr, nullptr, reinterpret_cast<BYTE*>(&avant), &n) == ERROR_SUCCESS;
+    existait =
+        RegQueryValueExW(k, L"LogPixels", nullptr, nullptr, reinterpret_cast<BYTE*>(&avant), &n) == ERROR_SUCCESS;
     RegSetValueExW(k, L"LogPixels", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&dpi), sizeof dpi);
     RegCloseKey(k);
   }
   ~reglage_dpi() {
     HKEY k;
     RegOpenKeyExW(HKEY_CURRENT_USER, L"Control Panel\\Desktop", 0, KEY_SET_VALUE, &k);
-    if (existait) RegSetValueExW(k, L"LogPixels", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&avant), sizeof avant);
-    else RegDeleteValueW(k, L"LogPixels");
+    if (existait)
+      RegSetValueExW(k, L"LogPixels", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&avant), sizeof avant);
+    else
+      RegDeleteValueW(k, L"LogPixels");
     RegCloseKey(k);
   }
 };

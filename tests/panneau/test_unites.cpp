@@ -90,7 +90,7 @@ TEST(CommandLine, Options) {
     std::vector<std::string> arguments;
     const char* erreur;  // "" when accepted
     bool simuler;
-    double instant;      // < 0: none
+    double instant;  // < 0: none
   } cas_[] = {
       {{}, "", false, -1},
       {{"--simulate"}, "", true, -1},
@@ -191,7 +191,8 @@ TEST(Texts, AbsentAxesAndButtonsAreSaidAsSuch) {
 // The shared layer's switch between the simulation and the real devices, on the DLL itself.
 TEST(Session, SimulationSwitchesOnAndOffWhileRunning) {
   commun::session s;
-  ASSERT_FALSE(commun::ouvrir(s, std::string(std::getenv("GP_BIN")) + "/gameport.dll", commun::choix_manette::reelle, 1.0));
+  ASSERT_FALSE(
+      commun::ouvrir(s, std::string(std::getenv("GP_BIN")) + "/gameport.dll", commun::choix_manette::reelle, 1.0));
   EXPECT_FALSE(s.simulee);
   EXPECT_EQ(commun::banniere(s), "");
   ASSERT_EQ(commun::simuler(s, true), std::nullopt);

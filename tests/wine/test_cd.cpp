@@ -18,7 +18,7 @@ TEST_F(Cd, EachWriteSendsOneExactCommandWithoutBufferOrWindow) {
     std::int32_t valeur;
     const std::string& commande;
   } const table[] = {
-      {1, ouvrir},  {0, fermer},  {2, fermer},           {255, fermer},
+      {1, ouvrir},   {0, fermer},  {2, fermer},           {255, fermer},
       {257, fermer}, {-1, fermer}, {-2147483647, fermer}, {-2147483647 - 1, fermer},
   };
   for (const cas& c : table) {

@@ -68,8 +68,8 @@ struct cas {
   const char* nom;
   BYTE octet;
   std::int32_t valeur;
-  bool bascule;   // NT way: one press and one release
-  BYTE reecrit;   // other way: the byte handed to SetKeyboardState
+  bool bascule;  // NT way: one press and one release
+  BYTE reecrit;  // other way: the byte handed to SetKeyboardState
 };
 
 constexpr cas table[] = {
@@ -126,9 +126,9 @@ TEST_F(Clavier, NtFetchesTheScanCodeAfreshBeforeEachEvent) {
   UINT suivant = 0x20;
   virtuel::clavier.balayage = [&](UINT) { return suivant++; };
   dll("sb", {i(0), i(1)});
-  EXPECT_EQ(journal(), (std::vector<std::string>{"GetKeyboardState", "MapVirtualKeyA(0x14, 0)",
-                                                 "keybd_event(0x14, 0x20, 1, 0)", "MapVirtualKeyA(0x14, 0)",
-                                                 "keybd_event(0x14, 0x21, 3, 0)"}));
+  EXPECT_EQ(journal(),
+            (std::vector<std::string>{"GetKeyboardState", "MapVirtualKeyA(0x14, 0)", "keybd_event(0x14, 0x20, 1, 0)",
+                                      "MapVirtualKeyA(0x14, 0)", "keybd_event(0x14, 0x21, 3, 0)"}));
 }
 
 TEST_F(Clavier, NtReadsTheKeyboardAfreshOnEveryWrite) {
@@ -238,9 +238,9 @@ TEST(ClavierPlateforme, TheWayFollowsThePlatformReportedAtLoad) {
       EXPECT_EQ(version.taille_vue, 148u) << e.nom;
       virtuel::clavier.table[VK_CAPITAL] = 0x81;
       dll("sb", {i(0), i(1)});
-      std::vector<std::string> attendu =
-          e.nt || nt_toujours ? std::vector<std::string>{"GetKeyboardState"}
-               : std::vector<std::string>{"GetKeyboardState", "SetKeyboardState"};
+      std::vector<std::string> attendu = e.nt || nt_toujours
+                                             ? std::vector<std::string>{"GetKeyboardState"}
+                                             : std::vector<std::string>{"GetKeyboardState", "SetKeyboardState"};
       EXPECT_EQ(journal(), attendu) << e.nom << (nt_toujours ? ": a 64-bit DLL takes the NT way" : "");
     }
   }

@@ -9,7 +9,7 @@ using namespace banc;
 using Entrees = Dll;
 
 DWORD& champ(int canal) {
-  DWORD* champs[7] = {&virtuel::manette.x, &virtuel::manette.y, &virtuel::manette.z, &virtuel::manette.r,
+  DWORD* champs[7] = {&virtuel::manette.x, &virtuel::manette.y, &virtuel::manette.z,  &virtuel::manette.r,
                       &virtuel::manette.u, &virtuel::manette.v, &virtuel::manette.pov};
   return *champs[canal];
 }
@@ -89,7 +89,7 @@ TEST_F(Entrees, AFailedQueryReadsZero) {
 }
 
 TEST_F(Entrees, NamesAndTheEmptyTextForOtherChannels) {
-  const char* noms[7] = {"joystick X", "joystick Y", "joystick Z", "joystick R",
+  const char* noms[7] = {"joystick X", "joystick Y", "joystick Z",  "joystick R",
                          "joystick U", "joystick V", "joystick POV"};
   for (int canal = 0; canal <= 6; ++canal) {
     const char* nom = dll("nea", {i(canal)}).texte();

@@ -25,9 +25,34 @@ struct cas {
 
 // Texts that break the syntax at some point: each reads as 0.
 std::vector<cas> sans_prefixe_valide() {
-  const char* textes[] = {"abc", "x1", "\t1", "\n", "\r1", "+e5", "-.", "..5", "e", "E1", "+-1", "1e-",
-                          "1.5e+-2", "0x1p3", "1,5", "inf", "-Infinity", "NaN", "1\x7f", "\xa0" "1", "1 ",
-                          "1e5 ", "   ", "\xb2", "\xbd", "1\xe9" "2"};
+  const char* textes[] = {"abc",
+                          "x1",
+                          "\t1",
+                          "\n",
+                          "\r1",
+                          "+e5",
+                          "-.",
+                          "..5",
+                          "e",
+                          "E1",
+                          "+-1",
+                          "1e-",
+                          "1.5e+-2",
+                          "0x1p3",
+                          "1,5",
+                          "inf",
+                          "-Infinity",
+                          "NaN",
+                          "1\x7f",
+                          "\xa0"
+                          "1",
+                          "1 ",
+                          "1e5 ",
+                          "   ",
+                          "\xb2",
+                          "\xbd",
+                          "1\xe9"
+                          "2"};
   std::vector<cas> r;
   for (const char* texte : textes) r.push_back({"malformed", texte, "0"});
   return r;
@@ -64,13 +89,16 @@ std::vector<cas> chaque_octet() {
     const std::string nom = "byte " + std::to_string(b);
     r.push_back({nom + " alone", s, chiffre(c) ? s : "0"});
     r.push_back({nom + " inside 1_5", "1" + s + "5",
-                 chiffre(c) ? "1" + s + "5" : c == '.' ? "1.5" : (c == 'e' || c == 'E') ? "1e5" : "0"});
+                 chiffre(c)               ? "1" + s + "5"
+                 : c == '.'               ? "1.5"
+                 : (c == 'e' || c == 'E') ? "1e5"
+                                          : "0"});
     r.push_back({nom + " before 25", s + "25",
-                 chiffre(c)              ? s + "25"
-                 : c == ' ' || c == '+'  ? "25"
-                 : c == '-'              ? "-25"
-                 : c == '.'              ? "0.25"
-                                         : "0"});
+                 chiffre(c)             ? s + "25"
+                 : c == ' ' || c == '+' ? "25"
+                 : c == '-'             ? "-25"
+                 : c == '.'             ? "0.25"
+                                        : "0"});
     r.push_back({nom + " after 25", "25" + s, chiffre(c) ? "25" + s : c == '.' ? "25" : "0"});
   }
   return r;
@@ -118,8 +146,8 @@ void verifier(const bibliotheque& dll, page_gardee& garde, const std::vector<cas
         const std::string attendu = contenu(appeler(dll, *e, place, c.equivalent.c_str()));
         const char* hostile = garde.texte(c.texte);
         const std::string resultat = contenu(appeler(dll, *e, place, hostile));
-        const std::string ou = std::string(e->nom) + " argument " + std::to_string(place + 1) + ", " + c.nom +
-                               " \"" + lisible(c.texte) + "\"";
+        const std::string ou = std::string(e->nom) + " argument " + std::to_string(place + 1) + ", " + c.nom + " \"" +
+                               lisible(c.texte) + "\"";
         EXPECT_FALSE(garde.lue()) << ou << ": read past the NUL at " << garde.adresse_lue();
         EXPECT_EQ(resultat, attendu) << ou << " should read as \"" << c.equivalent << "\"";
         if (ecriture_analogique && place == 1) {
@@ -149,8 +177,7 @@ TEST_F(EntreesHostiles, NullAndEmptyTextsReadAsZeroEverywhere) {
     for (int place = 0; place < static_cast<int>(std::strlen(e->arguments)); ++place) {
       const std::string attendu = contenu(appeler(dll, *e, place, "0"));
       EXPECT_EQ(contenu(appeler(dll, *e, place, nullptr)), attendu) << e->nom << " null, place " << place;
-      EXPECT_EQ(contenu(appeler(dll, *e, place, garde.texte(""))), attendu)
-          << e->nom << " empty, place " << place;
+      EXPECT_EQ(contenu(appeler(dll, *e, place, garde.texte(""))), attendu) << e->nom << " empty, place " << place;
       EXPECT_FALSE(garde.lue()) << e->nom << ": an empty text read past its NUL";
     }
   }
@@ -192,8 +219,7 @@ TEST_F(EntreesHostiles, PsadReadsEightBytesEndingAtAPageItMayNotCross) {
     std::uint64_t valeur, stocke, rendu;
   } const table[] = {
       {"a plain real", 0, bits_de(2.5), bits_de(2.5), bits_de(2.5)},
-      {"a signalling NaN, kept bit for bit", 0, 0x7FF0000000000001ull, 0x7FF0000000000001ull,
-       0x7FF0000000000001ull},
+      {"a signalling NaN, kept bit for bit", 0, 0x7FF0000000000001ull, 0x7FF0000000000001ull, 0x7FF0000000000001ull},
       {"negative zero", 0, 0x8000000000000000ull, 0x8000000000000000ull, 0x8000000000000000ull},
       {"another channel stores nothing", 1, bits_de(4.5), bits_de(3.0), bits_de(-777.0)},
   };

@@ -45,10 +45,8 @@ class piege {
       case EXCEPTION_FLT_STACK_CHECK:
       case EXCEPTION_FLT_UNDERFLOW:
       case STATUS_FLOAT_MULTIPLE_FAULTS:
-      case STATUS_FLOAT_MULTIPLE_TRAPS:
-        break;
-      default:
-        return EXCEPTION_CONTINUE_SEARCH;
+      case STATUS_FLOAT_MULTIPLE_TRAPS: break;
+      default: return EXCEPTION_CONTINUE_SEARCH;
     }
     compte_ = compte_ + 1;
     code_ = e->ExceptionRecord->ExceptionCode;
@@ -95,11 +93,11 @@ const std::vector<std::uint64_t>& reels() {
       de_double(3.4028236e38),           // overflows the float range when narrowed
       de_double(1e39),
       de_double(-1e39),
-      de_double(1e-40),                  // a float subnormal when narrowed
-      de_double(1e-46),                  // below every float
-      0x0000000000000001ull,             // subnormals
+      de_double(1e-40),       // a float subnormal when narrowed
+      de_double(1e-46),       // below every float
+      0x0000000000000001ull,  // subnormals
       0x800FFFFFFFFFFFFFull,
-      0x0010000000000000ull,             // the smallest normal
+      0x0010000000000000ull,  // the smallest normal
       0x0000000000000000ull,
       0x8000000000000000ull,
       de_double(2.5),
@@ -110,8 +108,8 @@ const std::vector<std::uint64_t>& reels() {
 const std::vector<std::uint32_t>& simples() {
   static const std::vector<std::uint32_t> r = {
       0x7FC00000u, 0xFFC00000u, 0x7F800001u, 0x7FA00000u, 0xFF800001u,  // NaNs, signalling ones too
-      0x7F800000u, 0xFF800000u, 0x7F7FFFFFu, 0xFF7FFFFFu,              // infinities, largest floats
-      0x00000001u, 0x807FFFFFu, 0x00800000u, 0x80000000u, 0x3DCCCCCDu, // subnormals, zero, 0.1
+      0x7F800000u, 0xFF800000u, 0x7F7FFFFFu, 0xFF7FFFFFu,               // infinities, largest floats
+      0x00000001u, 0x807FFFFFu, 0x00800000u, 0x80000000u, 0x3DCCCCCDu,  // subnormals, zero, 0.1
   };
   return r;
 }
@@ -123,9 +121,25 @@ const std::vector<std::int32_t>& entiers() {
 
 const std::vector<const char*>& textes() {
   static const std::vector<const char*> r = {
-      "nan", "-inf", "1e400", "-1e400", "1e-400", "4.9e-324", "2.2250738585072011e-308",
-      "1.7976931348623157e308", "1.7976931348623159e308", "9223372036854775808", "-9223372036854775809",
-      "18446744073709551616.5", "3.5e38", "1e-46", "0", "-0", "2.5", "", "x",
+      "nan",
+      "-inf",
+      "1e400",
+      "-1e400",
+      "1e-400",
+      "4.9e-324",
+      "2.2250738585072011e-308",
+      "1.7976931348623157e308",
+      "1.7976931348623159e308",
+      "9223372036854775808",
+      "-9223372036854775809",
+      "18446744073709551616.5",
+      "3.5e38",
+      "1e-46",
+      "0",
+      "-0",
+      "2.5",
+      "",
+      "x",
   };
   return r;
 }
@@ -194,10 +208,10 @@ TEST_F(ExceptionsDemasquees, NoExportRaisesForArgumentsTheHostCanPass) {
           if (n == 2) dll(e.nom, {args[0], args[1]});
           mxcsr_apres = lire_mxcsr();
         }
-        const std::string appel = std::string(e.nom) + "(" + (n >= 1 ? decrire(args[0]) : "") +
-                                  (n >= 2 ? ", " + decrire(args[1]) : "") + ")";
+        const std::string appel =
+            std::string(e.nom) + "(" + (n >= 1 ? decrire(args[0]) : "") + (n >= 2 ? ", " + decrire(args[1]) : "") + ")";
         EXPECT_EQ(pieges.prises(), 0) << appel << " raised a floating-point exception (code 0x" << std::hex
-                                 << piege::dernier_code() << ")";
+                                      << piege::dernier_code() << ")";
         EXPECT_EQ(mxcsr_apres & ~0x3Fu, mxcsr_avant & ~0x3Fu) << appel << " changed MXCSR";
       }
     }
@@ -222,7 +236,7 @@ TEST_F(ExceptionsDemasquees, ReadbacksOfEveryStoredRealRaiseNothing) {
       dll("psad", {i(0), p(&r)});
     }
     EXPECT_EQ(pieges.prises(), 0) << "a readback of the stored real 0x" << std::hex << r << " raised (code 0x"
-                             << piege::dernier_code() << ")";
+                                  << piege::dernier_code() << ")";
     EXPECT_EQ(dll("rsad", {i(0)}).reel_bits, r) << std::hex << r << " is kept bit for bit";
   }
 }

@@ -31,8 +31,7 @@ constexpr auto duree = std::chrono::milliseconds(1500);
 const partages::positions positions = {0x1234, 0x5678, 0x9ABC, 0xDEF0, 0x0100, 0xFFFF, 27000, 0x2A5};
 
 DWORD champ(int canal) {
-  const DWORD champs[7] = {positions.x, positions.y, positions.z, positions.r,
-                           positions.u, positions.v, positions.pov};
+  const DWORD champs[7] = {positions.x, positions.y, positions.z, positions.r, positions.u, positions.v, positions.pov};
   return champs[canal];
 }
 
@@ -50,7 +49,7 @@ std::int32_t entier_ecrit(int k, int j) { return 0x11000000 | k << 16 | j << 8 |
 struct attendus {
   std::string texte_en_entree[nombre_fils][valeurs_par_fil];  // "%.17g", reads back exactly
   std::string texte_rendu[nombre_fils][valeurs_par_fil];      // the 23-column text sadstr returns
-  std::uint64_t ead[9];                                        // channels 7 and 8: the sentinel
+  std::uint64_t ead[9];                                       // channels 7 and 8: the sentinel
   std::uint32_t eas[9];
   std::int32_t ea[9];
   std::string eadstr[9];
@@ -208,8 +207,8 @@ class Fils : public ::testing::Test {
           f.avant("stdebstr");
           const char* texte = dll("stdebstr", {t(to_string(b).c_str())}).texte();
           const bool presse = b < 10 && ((positions.boutons >> b) & 1);
-          f.verifier(texte != nullptr && std::strcmp(texte, presse ? " 1.00000000000000E+0000"
-                                                                   : " 0.00000000000000E+0000") == 0,
+          f.verifier(texte != nullptr &&
+                         std::strcmp(texte, presse ? " 1.00000000000000E+0000" : " 0.00000000000000E+0000") == 0,
                      "stdebstr(" + to_string(b) + ")");
           f.garder("stdebstr", texte, 24);
         },

@@ -38,7 +38,6 @@ class LongueDuree : public ::testing::Test {
     return p;
   }
 
-
  public:
   // One family's loop; returns the number of wrong results.
   using famille = long (LongueDuree::*)(long);
@@ -190,9 +189,12 @@ TEST_F(LongueDuree, MillionsOfCallsOfEachFamilyLeaveMemoryAndHandlesAsTheyWere) 
     const char* nom;
     famille boucle;
   } const familles[] = {
-      {"native", &LongueDuree::natifs},          {"stdcall and cdecl", &LongueDuree::conventions},
-      {"real-argument", &LongueDuree::reels},     {"text", &LongueDuree::textes},
-      {"single-precision", &LongueDuree::simples}, {"pointer-result", &LongueDuree::pointeurs},
+      {"native", &LongueDuree::natifs},
+      {"stdcall and cdecl", &LongueDuree::conventions},
+      {"real-argument", &LongueDuree::reels},
+      {"text", &LongueDuree::textes},
+      {"single-precision", &LongueDuree::simples},
+      {"pointer-result", &LongueDuree::pointeurs},
       {"identification", &LongueDuree::identification},
   };
   // One round first: whatever the first calls set up (a thread's result

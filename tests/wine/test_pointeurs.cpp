@@ -35,8 +35,8 @@ class page_lecture_seule {
 };
 
 TEST_F(Pointeurs, AnalogInputThroughItsAddress) {
-  virtuel::manette.x = 384;                 // 1.5
-  virtuel::manette.y = 0xFFFFFFFF;          // 16777215.99609375, rounds in 32 bits
+  virtuel::manette.x = 384;         // 1.5
+  virtuel::manette.y = 0xFFFFFFFF;  // 16777215.99609375, rounds in 32 bits
   for (const char* membre : {"pead", "pstdead"}) {
     EXPECT_EQ(dll(membre, {i(0)}).pointe_bits(), bits_de(1.5)) << membre;
     EXPECT_EQ(dll(membre, {i(1)}).pointe_bits(), bits_de(16777215.99609375)) << membre;

@@ -161,10 +161,10 @@ TEST(Rechargement, ThousandsOfLoadsLeaveNothingBehind) {
   if (winmm != nullptr) FreeLibrary(winmm);
 
   const int suivis = cycles - echauffement;
-  std::printf("  over %d loads: open handles %d -> %d, private bytes %zu -> %zu, heap in use %zu -> %zu, "
-              "free TLS slots %d -> %d\n",
-              suivis, avant.poignees, apres.poignees, avant.prive, apres.prive, avant.tas, apres.tas, avant.tls,
-              apres.tls);
+  std::printf(
+      "  over %d loads: open handles %d -> %d, private bytes %zu -> %zu, heap in use %zu -> %zu, "
+      "free TLS slots %d -> %d\n",
+      suivis, avant.poignees, apres.poignees, avant.prive, apres.prive, avant.tas, apres.tas, avant.tls, apres.tls);
   EXPECT_EQ(apres.tls, avant.tls) << "TLS slots left behind";
   EXPECT_LE(apres.poignees, avant.poignees + 4) << "handles left behind";
   // A block of per-thread results left behind is a few hundred bytes a load.

@@ -25,7 +25,7 @@ constexpr std::uint64_t nan_calme = 0x7FF8000000000000ull, nan_signalant = 0x7FF
 
 // Channel k of the joystick reads k + 1.25, so a result names the channel read.
 void manette_numerotee() {
-  DWORD* champs[7] = {&virtuel::manette.x, &virtuel::manette.y, &virtuel::manette.z, &virtuel::manette.r,
+  DWORD* champs[7] = {&virtuel::manette.x, &virtuel::manette.y, &virtuel::manette.z,  &virtuel::manette.r,
                       &virtuel::manette.u, &virtuel::manette.v, &virtuel::manette.pov};
   for (int k = 0; k < 7; ++k) *champs[k] = static_cast<DWORD>((k + 1) * 256 + 64);
 }
@@ -106,7 +106,9 @@ TEST_F(Reels, NameQueriesReturnTheNativePointer) {
       {"neadouble", "nead", 7.0, 7, ""},
       {"nsadouble", "nsad", 0.4, 0, "sortie analogique fictive"},
       {"nsadouble", "nsad", 1.0, 1, ""},
-      {"nsbdouble", "nsb", 2.5, 2, "Arr\xEAt D\xE9" "fil"},
+      {"nsbdouble", "nsb", 2.5, 2,
+       "Arr\xEAt D\xE9"
+       "fil"},
       {"nsbdouble", "nsb", 3.5, 4, ""},
       {"nsbdouble", "nsb", -1.0, -1, ""},
   };
@@ -188,7 +190,8 @@ TEST_F(Reels, AnalogValuePassesBitForBit) {
       }
       EXPECT_EQ(dll(membre.c_str(), {d(1.0), d(2.5)}).reel(), -777.0) << membre;
       EXPECT_EQ(dll(nom(p, "rsadouble").c_str(), {d(1.0)}).reel(), -777.0) << membre;
-      EXPECT_EQ(dll("rsad", {i(0)}).reel_bits, valeurs[std::size(valeurs) - 1]) << membre << ": channel 1 stores nothing";
+      EXPECT_EQ(dll("rsad", {i(0)}).reel_bits, valeurs[std::size(valeurs) - 1])
+          << membre << ": channel 1 stores nothing";
     }
   }
 }
@@ -203,10 +206,11 @@ TEST_F(Reels, IntegerResultsComeBackAsExactReals) {
     double canal;
     double attendu;
   } const table[] = {
-      {"ebdouble", 12.0, 0.0},   {"ebdouble", 3.4, 1.0},     {"ebdouble", -1.0, 0.0},
-      {"rsbdouble", 9.0, 777.0}, {"rsbdouble", 8.5, 0.0},    {"rsbdouble", -0.6, 777.0},
-      {"rsbdouble", 5.0, -5.0},  {"rsbdouble", 6.0, -2147483648.0}, {"rsbdouble", 6.5, -2147483648.0},
-      {"rsbdouble", 2.0, 22.0},
+      {"ebdouble", 12.0, 0.0},           {"ebdouble", 3.4, 1.0},
+      {"ebdouble", -1.0, 0.0},           {"rsbdouble", 9.0, 777.0},
+      {"rsbdouble", 8.5, 0.0},           {"rsbdouble", -0.6, 777.0},
+      {"rsbdouble", 5.0, -5.0},          {"rsbdouble", 6.0, -2147483648.0},
+      {"rsbdouble", 6.5, -2147483648.0}, {"rsbdouble", 2.0, 22.0},
   };
   for (const char* p : conventions) {
     for (const cas& c : table) {

@@ -31,11 +31,20 @@ TEST_F(SortiesBinaires, TheWholeChannelTable) {
     std::int32_t relu_sinon;  // rsb when nothing is stored
     appareil touche;
   } const table[] = {
-      {0, 0, true, 0, clavier},   {1, 0, true, 0, clavier},  {2, 0, true, 0, clavier},
-      {3, 0, true, 0, tray},      {4, 777, true, 0, aucun},  {5, 777, true, 0, aucun},
-      {6, 777, true, 0, aucun},   {7, 777, true, 0, aucun},  {8, 777, false, 0, aucun},
-      {9, 777, false, 777, aucun}, {10, 777, false, 777, aucun}, {-1, 777, false, 777, aucun},
-      {-2147483647 - 1, 777, false, 777, aucun}, {2147483647, 777, false, 777, aucun},
+      {0, 0, true, 0, clavier},
+      {1, 0, true, 0, clavier},
+      {2, 0, true, 0, clavier},
+      {3, 0, true, 0, tray},
+      {4, 777, true, 0, aucun},
+      {5, 777, true, 0, aucun},
+      {6, 777, true, 0, aucun},
+      {7, 777, true, 0, aucun},
+      {8, 777, false, 0, aucun},
+      {9, 777, false, 777, aucun},
+      {10, 777, false, 777, aucun},
+      {-1, 777, false, 777, aucun},
+      {-2147483647 - 1, 777, false, 777, aucun},
+      {2147483647, 777, false, 777, aucun},
   };
   for (const cas& c : table) {
     virtuel::clavier.journal.clear();
@@ -97,7 +106,10 @@ TEST_F(SortiesBinaires, NamesAreWindows1252Bytes) {
   } const noms[] = {
       {0, "Verr. Majusc.", 13},
       {1, "Verr. Num.", 10},
-      {2, "Arr\xEAt D\xE9" "fil", 11},  // ê is 0xEA, é is 0xE9
+      {2,
+       "Arr\xEAt D\xE9"
+       "fil",
+       11},  // ê is 0xEA, é is 0xE9
       {3, "CD ouvert", 9},
   };
   for (const nom& n : noms) {
@@ -117,8 +129,8 @@ TEST_F(SortiesBinaires, NamesAreWindows1252Bytes) {
 // Writers on slots 4 to 7 (no device) against readers: every read is a value
 // that was written to that very slot.
 TEST_F(SortiesBinaires, ConcurrentWritesAndReadsStayWhole) {
-  using sb_t = std::int32_t(__attribute__((regparm(3), stdcall)) *)(std::int32_t, std::int32_t);
-  using rsb_t = std::int32_t(__attribute__((regparm(3), stdcall)) *)(std::int32_t);
+  using sb_t = std::int32_t(__attribute__((regparm(3), stdcall))*)(std::int32_t, std::int32_t);
+  using rsb_t = std::int32_t(__attribute__((regparm(3), stdcall))*)(std::int32_t);
   const auto sb = reinterpret_cast<sb_t>(dll.adresse("sb"));
   const auto rsb = reinterpret_cast<rsb_t>(dll.adresse("rsb"));
   ASSERT_NE(sb, nullptr);
@@ -130,8 +142,7 @@ TEST_F(SortiesBinaires, ConcurrentWritesAndReadsStayWhole) {
   };
   auto valide = [](int slot, std::int32_t v) {
     const std::uint32_t u = static_cast<std::uint32_t>(v);
-    return (u >> 28) == static_cast<std::uint32_t>(slot) && ((u >> 16) & 0xFFF) == (u & 0xFFF) &&
-           (u & 0x0000F000) == 0;
+    return (u >> 28) == static_cast<std::uint32_t>(slot) && ((u >> 16) & 0xFFF) == (u & 0xFFF) && (u & 0x0000F000) == 0;
   };
   for (int slot = 4; slot <= 7; ++slot) sb(slot, valeur(slot, 0));
 

@@ -17,7 +17,8 @@ struct export_lu {
 
 std::vector<export_lu> lire_exports(HMODULE m, DWORD& debut, DWORD& taille) {
   auto* base = reinterpret_cast<const BYTE*>(m);
-  auto* nt = reinterpret_cast<const IMAGE_NT_HEADERS*>(base + reinterpret_cast<const IMAGE_DOS_HEADER*>(base)->e_lfanew);
+  auto* nt =
+      reinterpret_cast<const IMAGE_NT_HEADERS*>(base + reinterpret_cast<const IMAGE_DOS_HEADER*>(base)->e_lfanew);
   const IMAGE_DATA_DIRECTORY& rep = nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_EXPORT];
   debut = rep.VirtualAddress;
   taille = rep.Size;
@@ -34,7 +35,8 @@ std::vector<export_lu> lire_exports(HMODULE m, DWORD& debut, DWORD& taille) {
 
 bool dans_code(HMODULE m, DWORD rva) {
   auto* base = reinterpret_cast<const BYTE*>(m);
-  auto* nt = reinterpret_cast<const IMAGE_NT_HEADERS*>(base + reinterpret_cast<const IMAGE_DOS_HEADER*>(base)->e_lfanew);
+  auto* nt =
+      reinterpret_cast<const IMAGE_NT_HEADERS*>(base + reinterpret_cast<const IMAGE_DOS_HEADER*>(base)->e_lfanew);
   auto* s = IMAGE_FIRST_SECTION(nt);
   for (WORD k = 0; k < nt->FileHeader.NumberOfSections; ++k, ++s)
     if (rva >= s->VirtualAddress && rva < s->VirtualAddress + s->Misc.VirtualSize)
@@ -93,7 +95,8 @@ TEST(TableExports, HeadersAreWhatALoaderOfThisArchitectureExpects) {
   banc::bibliotheque dll;
   auto* base = reinterpret_cast<const BYTE*>(dll.module());
   ASSERT_NE(base, nullptr);
-  auto* nt = reinterpret_cast<const IMAGE_NT_HEADERS*>(base + reinterpret_cast<const IMAGE_DOS_HEADER*>(base)->e_lfanew);
+  auto* nt =
+      reinterpret_cast<const IMAGE_NT_HEADERS*>(base + reinterpret_cast<const IMAGE_DOS_HEADER*>(base)->e_lfanew);
   const IMAGE_OPTIONAL_HEADER& o = nt->OptionalHeader;
 #if defined(__x86_64__)
   EXPECT_EQ(nt->FileHeader.Machine, IMAGE_FILE_MACHINE_AMD64);

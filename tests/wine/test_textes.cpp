@@ -38,8 +38,7 @@ constexpr exemple exemples[] = {
     {"axis step", "255.99609375", " 2.55996093750000E+0002"},
     {"half", "0.5", " 5.00000000000000E-0001"},
     {"nearest to a tenth", "0.1", " 1.00000000000000E-0001"},
-    {"nearest to two thirds", "0.66666666666666662965923251249478198587894439697265625",
-     " 6.66666666666667E-0001"},
+    {"nearest to two thirds", "0.66666666666666662965923251249478198587894439697265625", " 6.66666666666667E-0001"},
     {"largest below ten carries", "9.9999999999999982236431605997495353221893310546875", " 1.00000000000000E+0001"},
     {"exact tie rounds half up", "2000000000000005", " 2.00000000000001E+0015"},
     {"large", "1e300", " 1.00000000000000E+0300"},
@@ -86,7 +85,7 @@ TEST_F(Textes, TheStoredRealIsTheCorrectlyRoundedValueOfTheText) {
 }
 
 TEST_F(Textes, MalformedNullAndEmptyTextsReadAsZero) {
-  const char* mauvais[] = {"",  " ",   "+",    "-",   ".",  "1 ",  "1,5", "abc", "0x10", "inf",
+  const char* mauvais[] = {"",    " ",  "+",   "-",   ".",     "1 ",  "1,5", "abc", "0x10", "inf",
                            "nan", "1e", "1e+", "\t1", "1.2.3", "--1", "+-1", "e5",  "1 2"};
   for (const char* p : prefixes) {
     for (const char* texte : mauvais) {
@@ -108,8 +107,14 @@ TEST_F(Textes, ChannelTextsSelectTheChannelReelenentierGives) {
     const char* texte;
     const char* nom;
   } const table[] = {
-      {"0.4", "joystick X"}, {"0.6", "joystick Y"}, {"1.5", "joystick Z"}, {"2.5", "joystick Z"},
-      {"  3", "joystick R"}, {"6", "joystick POV"}, {"7", ""},           {"-1", ""},
+      {"0.4", "joystick X"},
+      {"0.6", "joystick Y"},
+      {"1.5", "joystick Z"},
+      {"2.5", "joystick Z"},
+      {"  3", "joystick R"},
+      {"6", "joystick POV"},
+      {"7", ""},
+      {"-1", ""},
   };
   for (const char* p : prefixes)
     for (const cas& c : table)
@@ -121,7 +126,7 @@ TEST_F(Textes, ChannelTextsSelectTheChannelReelenentierGives) {
 // text, with and without a leading zero, next to forms that only look alike.
 TEST_F(Textes, DigitChannelTextsSelectTheirChannel) {
   using manette = intercept::position_manette;
-  DWORD manette::*const champs[7] = {&manette::x, &manette::y, &manette::z, &manette::r,
+  DWORD manette::*const champs[7] = {&manette::x, &manette::y, &manette::z,  &manette::r,
                                      &manette::u, &manette::v, &manette::pov};
   for (int canal = 0; canal <= 6; ++canal) virtuel::manette.*champs[canal] = static_cast<DWORD>(256 * (canal + 1) + 64);
   virtuel::manette.boutons = 0x3FF;  // buttons 0 to 9 pressed: channel 10 and above read 0
@@ -171,14 +176,13 @@ TEST_F(Textes, NameExportsReturnTheRealArgumentFamilysPointer) {
     double canal;
   } const table[] = {
       {"neadstr", "neadouble", 3}, {"nsadstr", "nsadouble", 0}, {"nebstr", "nebdouble", 2},
-      {"nsbstr", "nsbdouble", 2},  {"nsbstr", "nsbdouble", 4},   {"nebstr", "nebdouble", 10},
+      {"nsbstr", "nsbdouble", 2},  {"nsbstr", "nsbdouble", 4},  {"nebstr", "nebdouble", 10},
   };
   for (const char* p : prefixes) {
     for (const cas& c : table) {
       char texte[32];
       std::snprintf(texte, sizeof texte, "%g", c.canal);
-      EXPECT_EQ(dll(nom(p, c.texte_racine).c_str(), {t(texte)}).texte(),
-                dll(c.double_racine, {d(c.canal)}).texte())
+      EXPECT_EQ(dll(nom(p, c.texte_racine).c_str(), {t(texte)}).texte(), dll(c.double_racine, {d(c.canal)}).texte())
           << p << c.texte_racine << " " << texte;
     }
   }

@@ -29,7 +29,8 @@ void manette_distincte() {
   virtuel::manette.boutons = 0x12CD;  // buttons 0, 2, 3, 6, 7, 9 and 12 (never reported)
 }
 
-constexpr const char* lectures[] = {"ea", "nea", "ead", "nead", "nsa", "nsad", "rsa", "rsad", "eb", "neb", "nsb", "rsb"};
+constexpr const char* lectures[] = {"ea",  "nea",  "ead", "nead", "nsa", "nsad",
+                                    "rsa", "rsad", "eb",  "neb",  "nsb", "rsb"};
 
 constexpr std::int32_t canaux[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 777, -1, -7, INT_MAX, INT_MIN};
 

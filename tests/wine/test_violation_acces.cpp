@@ -47,8 +47,8 @@ TEST(ViolationAcces, TheHostsOwnHandlerCatchesAFaultInsideAnExport) {
     const char* export_;
     std::uintptr_t a, b;
   } const table[] = {
-      {"psad", 0, nulle_part},            // the value is read at an unmapped address
-      {"stdeadstr", nulle_part, 0},       // the text is read deep in the number parsing
+      {"psad", 0, nulle_part},       // the value is read at an unmapped address
+      {"stdeadstr", nulle_part, 0},  // the text is read deep in the number parsing
       {"csadstr", reinterpret_cast<std::uintptr_t>("0"), nulle_part},
       {"stdnebstr", nulle_part, 0},
   };

@@ -22,7 +22,8 @@ std::string installer(session& s) {
 }
 
 std::string non_simulable(const session& s, const std::string& manque) {
-  return "cannot simulate: " + s.d.chemin + " does not import " + manque + " by name, so its device calls cannot be redirected";
+  return "cannot simulate: " + s.d.chemin + " does not import " + manque +
+         " by name, so its device calls cannot be redirected";
 }
 
 void vers_systeme(session& s, const presence& p) {
@@ -57,7 +58,8 @@ changement suivre(session& s, double t) {
     s.caps = capacites_systeme();
     return changement::revenue;
   }
-  if (s.choix == choix_manette::selon_manette && s.simulable && installer(s).empty()) return changement::vers_simulation;
+  if (s.choix == choix_manette::selon_manette && s.simulable && installer(s).empty())
+    return changement::vers_simulation;
   return changement::absente;
 }
 
@@ -65,7 +67,8 @@ changement suivre(session& s, double t) {
 
 std::optional<echec_session> ouvrir(session& s, const std::string& dll, choix_manette choix,
                                     std::optional<double> instant) {
-  if (auto e = charger(dll, s.d)) return echec_session{e->chargement ? echec_session::chargement : echec_session::export_absent, e->message};
+  if (auto e = charger(dll, s.d))
+    return echec_session{e->chargement ? echec_session::chargement : echec_session::export_absent, e->message};
   s.choix = choix;
   s.instant = instant;
   s.n = lire_noms(s.d);
@@ -124,8 +127,9 @@ std::string annonce(const session& s, changement c) {
     case changement::absente: return absence(s.p);
     case changement::revenue: return "joystick 1 answers again" + (s.caps.connues ? ": " + s.caps.nom : std::string());
     case changement::vers_simulation: return "joystick 1 stopped answering: the built-in simulation stands in";
-    case changement::vers_reelle: return "joystick 1 answers" + (s.caps.connues ? " (" + s.caps.nom + ")" : std::string()) +
-                                         ": the real devices replace the simulation";
+    case changement::vers_reelle:
+      return "joystick 1 answers" + (s.caps.connues ? " (" + s.caps.nom + ")" : std::string()) +
+             ": the real devices replace the simulation";
   }
   return {};
 }

@@ -11,14 +11,15 @@ std::string resume_cadence(const cadence& c, double frequence) {
 }
 
 std::string bilan_journal(const journal& j, const cadence& c, double frequence, bool ajout) {
-  std::string t = "wrote " + pluriel(j.rangs, "sample", "samples") + " to " + j.chemin + format(" in %.1f s: ", c.dernier) +
-                  resume_cadence(c, frequence);
+  std::string t = "wrote " + pluriel(j.rangs, "sample", "samples") + " to " + j.chemin +
+                  format(" in %.1f s: ", c.dernier) + resume_cadence(c, frequence);
   if (ajout) t += "; the file now holds " + pluriel(j.rangs_avant + j.rangs, "row", "rows");
   return t;
 }
 
 std::string echec_ecriture(const journal& j, const std::string& raison) {
-  return "cannot write " + j.chemin + ": " + raison + "; " + pluriel(j.rangs_avant + j.rangs, "whole row is", "whole rows are") +
+  return "cannot write " + j.chemin + ": " + raison + "; " +
+         pluriel(j.rangs_avant + j.rangs, "whole row is", "whole rows are") +
          " in the file, the last taken was left out";
 }
 

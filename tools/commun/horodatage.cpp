@@ -18,8 +18,10 @@ moment maintenant() {
   TIME_ZONE_INFORMATION z;
   const DWORD genre = GetTimeZoneInformation(&z);
   LONG biais = z.Bias;
-  if (genre == TIME_ZONE_ID_DAYLIGHT) biais += z.DaylightBias;
-  else if (genre == TIME_ZONE_ID_STANDARD) biais += z.StandardBias;
+  if (genre == TIME_ZONE_ID_DAYLIGHT)
+    biais += z.DaylightBias;
+  else if (genre == TIME_ZONE_ID_STANDARD)
+    biais += z.StandardBias;
   m.decalage_minutes = genre == TIME_ZONE_ID_INVALID ? 0 : -static_cast<int>(biais);
   return m;
 }
@@ -40,11 +42,14 @@ std::string iso8601(const moment& m, double secondes_apres) {
 bool lire_iso8601(const std::string& t, double& secondes) {
   unsigned an, mois, jour, h, mn, s, ms, dh, dm;
   char signe, fin;
-  if (t.size() != 29 || std::sscanf(t.c_str(), "%4u-%2u-%2uT%2u:%2u:%2u.%3u%c%2u:%2u%c", &an, &mois, &jour, &h, &mn, &s, &ms,
-                                    &signe, &dh, &dm, &fin) != 10 || (signe != '+' && signe != '-'))
+  if (t.size() != 29 ||
+      std::sscanf(t.c_str(), "%4u-%2u-%2uT%2u:%2u:%2u.%3u%c%2u:%2u%c", &an, &mois, &jour, &h, &mn, &s, &ms, &signe, &dh,
+                  &dm, &fin) != 10 ||
+      (signe != '+' && signe != '-'))
     return false;
-  SYSTEMTIME st{static_cast<WORD>(an), static_cast<WORD>(mois), 0, static_cast<WORD>(jour), static_cast<WORD>(h),
-                static_cast<WORD>(mn), static_cast<WORD>(s), static_cast<WORD>(ms)};
+  SYSTEMTIME st{static_cast<WORD>(an),   static_cast<WORD>(mois), 0,
+                static_cast<WORD>(jour), static_cast<WORD>(h),    static_cast<WORD>(mn),
+                static_cast<WORD>(s),    static_cast<WORD>(ms)};
   FILETIME f;
   if (!SystemTimeToFileTime(&st, &f)) return false;
   const auto local = static_cast<double>((static_cast<std::uint64_t>(f.dwHighDateTime) << 32) | f.dwLowDateTime) / 1e7;

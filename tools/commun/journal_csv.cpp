@@ -81,7 +81,9 @@ std::string ligne_csv(const echantillon& e, const std::string& horodatage, forma
 std::optional<echec_journal> ouvrir_journal(journal& j, const std::string& chemin, mode_ouverture m,
                                             const std::string& entete) {
   j.chemin = chemin;
-  const DWORD creation = m == mode_ouverture::nouveau ? CREATE_NEW : m == mode_ouverture::ajout ? OPEN_ALWAYS : CREATE_ALWAYS;
+  const DWORD creation = m == mode_ouverture::nouveau ? CREATE_NEW
+                         : m == mode_ouverture::ajout ? OPEN_ALWAYS
+                                                      : CREATE_ALWAYS;
   j.h = CreateFileW(en_utf16(chemin).c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr, creation,
                     FILE_ATTRIBUTE_NORMAL, nullptr);
   if (j.h == INVALID_HANDLE_VALUE) {

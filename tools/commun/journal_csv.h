@@ -30,9 +30,9 @@ enum class mode_ouverture { nouveau, ajout, remplacement };  // default, --appen
 
 struct journal {
   HANDLE h = INVALID_HANDLE_VALUE;
-  std::string chemin;       // UTF-8
-  long long rangs = 0;      // whole rows this run wrote
-  long long sure = 0;       // bytes known to end on a whole row
+  std::string chemin;         // UTF-8
+  long long rangs = 0;        // whole rows this run wrote
+  long long sure = 0;         // bytes known to end on a whole row
   long long rangs_avant = 0;  // rows already in a file appended to
 };
 

@@ -24,7 +24,7 @@ std::optional<echec_liaison> charger(const std::string& nom, dll& d) {
   wchar_t chemin[MAX_PATH] = {};
   GetModuleFileNameW(d.module, chemin, MAX_PATH);
   d.chemin = en_utf8(chemin);
-#define GP_LIER(nom)              \
+#define GP_LIER(nom)                \
   if (!lier(d.module, #nom, d.nom)) \
     return echec_liaison{false, d.chemin + " has no export named " #nom ": is it gameport.dll?"};
   GP_LIAISONS(GP_LIER)

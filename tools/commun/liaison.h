@@ -12,9 +12,11 @@ namespace commun {
 
 // Every export the tools call; stdcall throughout, and crsa, since the
 // integer readback of the analog output has no stdcall member.
-#define GP_LIAISONS(X)                                                                              \
-  X(stdtitre) X(stddetail) X(stdea) X(stdead) X(stdnea) X(stdeb) X(stdneb) X(stdsa) X(crsa) X(stdsad) \
-  X(stdrsad) X(stdnsad) X(stdsb) X(stdrsb) X(stdnsb)
+#define GP_LIAISONS(X) \
+  X(stdtitre)          \
+  X(stddetail)         \
+  X(stdea)             \
+  X(stdead) X(stdnea) X(stdeb) X(stdneb) X(stdsa) X(crsa) X(stdsad) X(stdrsad) X(stdnsad) X(stdsb) X(stdrsb) X(stdnsb)
 
 struct dll {
   HMODULE module = nullptr;

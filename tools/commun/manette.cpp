@@ -24,15 +24,16 @@ capacites capacites_systeme() {
   c.axes = j.wNumAxes;
   c.boutons = j.wNumButtons;
   constexpr UINT drapeaux[nombre_ea] = {0, 0, JOYCAPS_HASZ, JOYCAPS_HASR, JOYCAPS_HASU, JOYCAPS_HASV, JOYCAPS_HASPOV};
-  for (int a = 0; a < nombre_ea; ++a) c.presents[a] = drapeaux[a] == 0 ? j.wNumAxes > static_cast<UINT>(a) : (j.wCaps & drapeaux[a]) != 0;
+  for (int a = 0; a < nombre_ea; ++a)
+    c.presents[a] = drapeaux[a] == 0 ? j.wNumAxes > static_cast<UINT>(a) : (j.wCaps & drapeaux[a]) != 0;
   return c;
 }
 
 std::string cause(const presence& p) {
-  const char* nom = p.erreur == JOYERR_UNPLUGGED ? ", unplugged"
+  const char* nom = p.erreur == JOYERR_UNPLUGGED    ? ", unplugged"
                     : p.erreur == MMSYSERR_NODRIVER ? ", no driver"
-                    : p.erreur == JOYERR_PARMS ? ", no such joystick"
-                                               : "";
+                    : p.erreur == JOYERR_PARMS      ? ", no such joystick"
+                                                    : "";
   return format("joyGetPosEx error %u%s", p.erreur, nom);
 }
 

@@ -102,7 +102,8 @@ BOOL WINAPI simule_SetKeyboardState(LPBYTE table) {
 // The scan codes of the lock keys on a standard keyboard.
 UINT WINAPI simule_MapVirtualKeyA(UINT code, UINT type) {
   UINT scan = 0;
-  if (type == MAPVK_VK_TO_VSC) scan = code == VK_CAPITAL ? 0x3A : code == VK_NUMLOCK ? 0x45 : code == VK_SCROLL ? 0x46 : 0;
+  if (type == MAPVK_VK_TO_VSC)
+    scan = code == VK_CAPITAL ? 0x3A : code == VK_NUMLOCK ? 0x45 : code == VK_SCROLL ? 0x46 : 0;
   noter("MapVirtualKeyA(" + nom_touche(code) + ", " + std::to_string(type) + ") -> " + hex(scan));
   return scan;
 }
@@ -111,8 +112,8 @@ UINT WINAPI simule_MapVirtualKeyA(UINT code, UINT type) {
 VOID WINAPI simule_keybd_event(BYTE vk, BYTE scan, DWORD drapeaux, ULONG_PTR) {
   const bool relache = drapeaux & KEYEVENTF_KEYUP;
   if (relache) table_clavier[vk] ^= 1;
-  noter("keybd_event(" + nom_touche(vk) + ", scan " + hex(scan) + (drapeaux & KEYEVENTF_EXTENDEDKEY ? ", extended" : "") +
-        (relache ? ", release)" : ", press)"));
+  noter("keybd_event(" + nom_touche(vk) + ", scan " + hex(scan) +
+        (drapeaux & KEYEVENTF_EXTENDEDKEY ? ", extended" : "") + (relache ? ", release)" : ", press)"));
 }
 
 MCIERROR WINAPI simule_mciSendStringA(LPCSTR commande, LPSTR, UINT, HWND) {
@@ -143,14 +144,14 @@ manette a_l_instant(double t) {
 }
 
 std::string installer(HMODULE dll) {
-  const intercept::services simules = {&simule_joyGetPosEx,      &simule_joyGetPos,       &simule_mciSendStringA,
-                                        &simule_GetKeyboardState, &simule_SetKeyboardState, &simule_MapVirtualKeyA,
-                                        &simule_keybd_event};
+  const intercept::services simules = {&simule_joyGetPosEx,      &simule_joyGetPos,        &simule_mciSendStringA,
+                                       &simule_GetKeyboardState, &simule_SetKeyboardState, &simule_MapVirtualKeyA,
+                                       &simule_keybd_event};
   return intercept::remplacer_services(dll, simules);
 }
 
 void retirer(HMODULE dll) {
-  const intercept::services systeme = {&joyGetPosEx,      &joyGetPos,        &mciSendStringA, &GetKeyboardState,
+  const intercept::services systeme = {&joyGetPosEx,      &joyGetPos,      &mciSendStringA, &GetKeyboardState,
                                        &SetKeyboardState, &MapVirtualKeyA, &keybd_event};
   intercept::remplacer_services(dll, systeme);
 }

@@ -50,9 +50,12 @@ std::vector<std::string> champs(const std::string& l, char sep) {
   for (std::size_t i = 0; i < l.size(); ++i) {
     const char c = l[i];
     if (cite) {
-      if (c != '"') r.back() += c;
-      else if (i + 1 < l.size() && l[i + 1] == '"') r.back() += l[++i];
-      else cite = false;
+      if (c != '"')
+        r.back() += c;
+      else if (i + 1 < l.size() && l[i + 1] == '"')
+        r.back() += l[++i];
+      else
+        cite = false;
     } else if (c == '"') {
       cite = true;
     } else if (c == sep) {
@@ -129,8 +132,11 @@ std::optional<std::string> lire_trace(const std::string& chemin, trace& t) {
     return chemin + " is not a monitor log: its first row does not start with a time column";
   const char sep = l[4], decimal = sep == ';' ? ',' : '.';
   const std::vector<std::string> entete = champs(l, sep);
-  const std::size_t col_horodatage = static_cast<std::size_t>(std::find(entete.begin(), entete.end(), "timestamp") - entete.begin());
-  auto horodatage = [&](const std::vector<std::string>& c) { return col_horodatage < c.size() ? c[col_horodatage] : std::string(); };
+  const std::size_t col_horodatage =
+      static_cast<std::size_t>(std::find(entete.begin(), entete.end(), "timestamp") - entete.begin());
+  auto horodatage = [&](const std::vector<std::string>& c) {
+    return col_horodatage < c.size() ? c[col_horodatage] : std::string();
+  };
   // Channel columns: all but the time, the timestamp and the hat in degrees (the hat's own column is drawn).
   std::vector<std::size_t> canaux;
   for (std::size_t i = 1; i < entete.size(); ++i) {
@@ -172,7 +178,8 @@ std::optional<std::string> lire_trace(const std::string& chemin, trace& t) {
     double temps = c.size() == entete.size() ? valeur(c[0], decimal) : NAN;
     if (std::isnan(temps)) continue;
     temps = x2.x(temps, horodatage(c));
-    const auto x = duree > 0 ? std::min(colonnes_trace - 1, static_cast<int>((temps - t.t0) / duree * colonnes_trace)) : 0;
+    const auto x =
+        duree > 0 ? std::min(colonnes_trace - 1, static_cast<int>((temps - t.t0) / duree * colonnes_trace)) : 0;
     for (std::size_t k = 0; k < canaux.size(); ++k) {
       const double v = valeur(c[canaux[k]], decimal);
       if (std::isnan(v)) continue;
@@ -196,7 +203,8 @@ std::string svg(const trace& t) {
   constexpr double gauche = 200, haut_titre = 56, hauteur_panneau = 44, ecart = 14, bas = 48;
   constexpr double largeur = gauche + colonnes_trace + 30;
   const double total = haut_titre + static_cast<double>(t.series.size()) * (hauteur_panneau + ecart) + bas;
-  static constexpr const char* couleurs[] = {"#1f77b4", "#d62728", "#2ca02c", "#9467bd", "#ff7f0e", "#17becf", "#8c564b"};
+  static constexpr const char* couleurs[] = {"#1f77b4", "#d62728", "#2ca02c", "#9467bd",
+                                             "#ff7f0e", "#17becf", "#8c564b"};
   std::string r = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
   r += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + n2(largeur) + "\" height=\"" + n2(total) +
        "\" viewBox=\"0 0 " + n2(largeur) + " " + n2(total) + "\" font-family=\"sans-serif\" font-size=\"12\">\n";
@@ -218,8 +226,8 @@ std::string svg(const trace& t) {
     r += "<rect x=\"" + n2(gauche) + "\" y=\"" + n2(y0) + "\" width=\"" + std::to_string(colonnes_trace) +
          "\" height=\"" + n2(hauteur_panneau) + "\" fill=\"#f7f7f7\" stroke=\"#ccc\"/>\n";
     auto etiquette = [&](double v, double dy) {
-      r += "<text x=\"" + n2(gauche - 6) + "\" y=\"" + n2(y(v) + dy) + "\" text-anchor=\"end\" font-size=\"9\" fill=\"#777\">" +
-           echapper(format("%.6g", v)) + "</text>\n";
+      r += "<text x=\"" + n2(gauche - 6) + "\" y=\"" + n2(y(v) + dy) +
+           "\" text-anchor=\"end\" font-size=\"9\" fill=\"#777\">" + echapper(format("%.6g", v)) + "</text>\n";
     };
     if (s.vue && s.max > s.min) {
       etiquette(s.max, 8);
@@ -246,8 +254,8 @@ std::string svg(const trace& t) {
   }
   // The time axis, under the last panel: ticks at round numbers of seconds.
   const double ya = total - bas + 8;
-  r += "<line x1=\"" + n2(gauche) + "\" y1=\"" + n2(ya) + "\" x2=\"" + n2(gauche + colonnes_trace) + "\" y2=\"" + n2(ya) +
-       "\" stroke=\"#333\"/>\n";
+  r += "<line x1=\"" + n2(gauche) + "\" y1=\"" + n2(ya) + "\" x2=\"" + n2(gauche + colonnes_trace) + "\" y2=\"" +
+       n2(ya) + "\" stroke=\"#333\"/>\n";
   if (duree > 0) {
     // At most ten ticks, a step of 1, 2 or 5 times a power of ten.
     const double p10 = std::pow(10, std::floor(std::log10(duree / 10)));
@@ -258,13 +266,17 @@ std::string svg(const trace& t) {
         break;
       }
     const int decimales = std::max(0, -static_cast<int>(std::floor(std::log10(pas) + 1e-9)));
-    for (auto k = static_cast<long long>(std::ceil(t.t0 / pas - 1e-9)); static_cast<double>(k) * pas <= t.t1 + pas * 1e-9; ++k) {
+    for (auto k = static_cast<long long>(std::ceil(t.t0 / pas - 1e-9));
+         static_cast<double>(k) * pas <= t.t1 + pas * 1e-9; ++k) {
       const double v = static_cast<double>(k) * pas, x = gauche + (v - t.t0) / duree * colonnes_trace;
-      r += "<line x1=\"" + n2(x) + "\" y1=\"" + n2(ya) + "\" x2=\"" + n2(x) + "\" y2=\"" + n2(ya + 5) + "\" stroke=\"#333\"/>\n";
-      r += "<text x=\"" + n2(x) + "\" y=\"" + n2(ya + 18) + "\" text-anchor=\"middle\">" + format("%.*f", decimales, v) + "</text>\n";
+      r += "<line x1=\"" + n2(x) + "\" y1=\"" + n2(ya) + "\" x2=\"" + n2(x) + "\" y2=\"" + n2(ya + 5) +
+           "\" stroke=\"#333\"/>\n";
+      r += "<text x=\"" + n2(x) + "\" y=\"" + n2(ya + 18) + "\" text-anchor=\"middle\">" +
+           format("%.*f", decimales, v) + "</text>\n";
     }
   }
-  r += "<text x=\"" + n2(gauche + colonnes_trace / 2.0) + "\" y=\"" + n2(ya + 36) + "\" text-anchor=\"middle\">time (s)</text>\n";
+  r += "<text x=\"" + n2(gauche + colonnes_trace / 2.0) + "\" y=\"" + n2(ya + 36) +
+       "\" text-anchor=\"middle\">time (s)</text>\n";
   return r + "</svg>\n";
 }
 

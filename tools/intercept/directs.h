@@ -40,8 +40,8 @@ R deux_reels(registre<R, double, double> f, double canal, double valeur) {
 
 // The export by name as a pointer of type F, or nullptr.
 template <class F>
-F prendre(HMODULE module, const char* nom) {
-  return reinterpret_cast<F>(reinterpret_cast<void*>(GetProcAddress(module, nom)));
+F prendre(HMODULE module, const char *nom) {
+  return reinterpret_cast<F>(reinterpret_cast<void *>(GetProcAddress(module, nom)));
 }
 
 }  // namespace directs

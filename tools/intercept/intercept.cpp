@@ -22,8 +22,8 @@ void* remplacer(HMODULE module, const char* dll, const char* fonction, void* rem
   auto* base = reinterpret_cast<BYTE*>(module);
   for (auto* d = detail::imports(module); d != nullptr && d->Name != 0; ++d) {
     if (_stricmp(reinterpret_cast<const char*>(base + d->Name), dll) != 0) continue;
-    auto* noms = reinterpret_cast<IMAGE_THUNK_DATA*>(base + (d->OriginalFirstThunk ? d->OriginalFirstThunk
-                                                                                   : d->FirstThunk));
+    auto* noms =
+        reinterpret_cast<IMAGE_THUNK_DATA*>(base + (d->OriginalFirstThunk ? d->OriginalFirstThunk : d->FirstThunk));
     auto* adresses = reinterpret_cast<IMAGE_THUNK_DATA*>(base + d->FirstThunk);
     for (; noms->u1.AddressOfData != 0; ++noms, ++adresses) {
       if (IMAGE_SNAP_BY_ORDINAL(noms->u1.Ordinal)) continue;

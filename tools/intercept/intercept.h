@@ -24,8 +24,8 @@ void pour_chaque_import(HMODULE module, F visiteur) {
   auto* base = reinterpret_cast<const BYTE*>(module);
   for (auto* d = detail::imports(module); d != nullptr && d->Name != 0; ++d) {
     auto* dll = reinterpret_cast<const char*>(base + d->Name);
-    auto* noms = reinterpret_cast<const IMAGE_THUNK_DATA*>(base + (d->OriginalFirstThunk ? d->OriginalFirstThunk
-                                                                                         : d->FirstThunk));
+    auto* noms = reinterpret_cast<const IMAGE_THUNK_DATA*>(
+        base + (d->OriginalFirstThunk ? d->OriginalFirstThunk : d->FirstThunk));
     for (; noms->u1.AddressOfData != 0; ++noms) {
       if (IMAGE_SNAP_BY_ORDINAL(noms->u1.Ordinal)) {
         if (!visiteur(dll, static_cast<const char*>(nullptr))) return;

@@ -36,7 +36,8 @@ WORD attribut(const cadre& c, moniteur::style s) {
   const WORD fond = c.attributs & 0xF0;
   switch (s) {
     case moniteur::style::normal: return c.attributs;
-    case moniteur::style::fort: return BACKGROUND_GREEN | FOREGROUND_RED | FOREGROUND_GREEN | FOREGROUND_BLUE | FOREGROUND_INTENSITY;
+    case moniteur::style::fort:
+      return BACKGROUND_GREEN | FOREGROUND_RED | FOREGROUND_GREEN | FOREGROUND_BLUE | FOREGROUND_INTENSITY;
     case moniteur::style::attenue: return fond | FOREGROUND_INTENSITY;
     case moniteur::style::alerte: return fond | FOREGROUND_RED | FOREGROUND_GREEN | FOREGROUND_INTENSITY;
   }
@@ -137,13 +138,15 @@ taille mesurer(cadre& c) {
 
 void effacer(cadre& c) {
   CONSOLE_SCREEN_BUFFER_INFO info;
-  const SHORT largeur_tampon = GetConsoleScreenBufferInfo(c.sortie, &info) ? info.dwSize.X : static_cast<SHORT>(c.utile.colonnes);
+  const SHORT largeur_tampon =
+      GetConsoleScreenBufferInfo(c.sortie, &info) ? info.dwSize.X : static_cast<SHORT>(c.utile.colonnes);
   // Whole rows of the buffer, but only as many as the frame has: no scrolling.
   const DWORD n = static_cast<DWORD>(largeur_tampon) * static_cast<DWORD>(c.utile.lignes);
   DWORD ecrits = 0;
   FillConsoleOutputAttribute(c.sortie, c.attributs, n, COORD{0, c.haut}, &ecrits);
   FillConsoleOutputCharacterW(c.sortie, L' ', n, COORD{0, c.haut}, &ecrits);
-  c.affichees.assign(c.utile.lignes, moniteur::ligne(std::string(c.utile.colonnes > 0 ? c.utile.colonnes - 1 : 0, ' ')));
+  c.affichees.assign(c.utile.lignes,
+                     moniteur::ligne(std::string(c.utile.colonnes > 0 ? c.utile.colonnes - 1 : 0, ' ')));
 }
 
 void dessiner(cadre& c, const std::vector<moniteur::ligne>& lignes, bool complet) {

@@ -47,13 +47,13 @@ struct cadre {
   HANDLE sortie = INVALID_HANDLE_VALUE;
   std::optional<taille> imposee;  // --size
   bool couleurs = true;
-  SHORT haut = 0;                 // the window's top row in the buffer
-  taille utile;                   // the size drawn in
+  SHORT haut = 0;  // the window's top row in the buffer
+  taille utile;    // the size drawn in
   std::vector<moniteur::ligne> affichees;
-  WORD attributs = 0;             // the console's own colours, restored at the end
+  WORD attributs = 0;  // the console's own colours, restored at the end
   CONSOLE_CURSOR_INFO curseur{};
-  std::size_t lignes = 0;         // rows the last frame used
-  double complete = -1;           // when every row was last rewritten
+  std::size_t lignes = 0;  // rows the last frame used
+  double complete = -1;    // when every row was last rewritten
 };
 
 // false: h is not a console.

@@ -82,8 +82,9 @@ std::vector<ligne> image(const session& s, const echantillon& e, const cadence& 
   const contexte_vue cv{s, e, &h, nullptr, r.ascii};
   std::vector<bloc> b = blocs_entete(cv);
   const double ecoule = c.pris ? c.dernier : 0;
-  std::string ligne_etat = "recording " + r.fichier + ": " + pluriel(c.pris, "sample", "samples") + ", " + duree_texte(ecoule) +
-                           (r.duree ? " of " + afficher(*r.duree) + " s" : "") + " (q, Esc or Ctrl+C stops)";
+  std::string ligne_etat = "recording " + r.fichier + ": " + pluriel(c.pris, "sample", "samples") + ", " +
+                           duree_texte(ecoule) + (r.duree ? " of " + afficher(*r.duree) + " s" : "") +
+                           " (q, Esc or Ctrl+C stops)";
   b.push_back({{{rang::etat, {ligne(ligne_etat)}}}});
   if (r.duree) {
     const double part = std::clamp(ecoule / *r.duree, 0.0, 1.0);
@@ -91,8 +92,9 @@ std::vector<ligne> image(const session& s, const echantillon& e, const cadence& 
     const auto plein = static_cast<std::size_t>(std::lround(part * static_cast<double>(n)));
     std::string barre;
     for (std::size_t i = 0; i < n; ++i) barre += i < plein ? (r.ascii ? "#" : "█") : (r.ascii ? "." : "·");
-    b.push_back({{{rang::touches, {ligne("[" + barre + format("] %3.0f%%  ", part * 100) +
-                                         duree_texte(std::max(0.0, *r.duree - ecoule)) + " left")}}}});
+    b.push_back({{{rang::touches,
+                   {ligne("[" + barre + format("] %3.0f%%  ", part * 100) +
+                          duree_texte(std::max(0.0, *r.duree - ecoule)) + " left")}}}});
   }
   b.push_back({{{rang::sorties_resume, {ligne(resume(c, r))}}}});
   if (!annonce_.empty()) b.push_back({{{rang::avis_court, {ligne(annonce_, style::alerte)}}}});
@@ -104,12 +106,15 @@ std::vector<ligne> image(const session& s, const echantillon& e, const cadence& 
 
 code_sortie enregistrer(session& s, const reglages& r) {
   journal j;
-  const mode_ouverture m = r.ajout ? mode_ouverture::ajout : r.remplacement ? mode_ouverture::remplacement : mode_ouverture::nouveau;
+  const mode_ouverture m = r.ajout          ? mode_ouverture::ajout
+                           : r.remplacement ? mode_ouverture::remplacement
+                                            : mode_ouverture::nouveau;
   if (auto e = ouvrir_journal(j, r.fichier, m, entete_csv(s.n, {r.separateur}))) {
     console::erreur("gameport-monitor: " + e->message + "\n");
     return e->genre == echec_journal::systeme ? fichier_journal : journal_existant;
   }
-  for (const std::string& texte : {s.simulee ? s.raison : std::string(), banniere(s), s.p.repond ? std::string() : absence(s.p)})
+  for (const std::string& texte :
+       {s.simulee ? s.raison : std::string(), banniere(s), s.p.repond ? std::string() : absence(s.p)})
     if (!texte.empty()) console::erreur(texte + "\n");
 
   partage p;

@@ -60,7 +60,8 @@ struct toile {  // in dots: 2 x 4 per cell, as Braille has them
 
 std::string braille(unsigned b) {
   const char32_t c = 0x2800 + b;  // three UTF-8 bytes
-  return {static_cast<char>(0xE0 | (c >> 12)), static_cast<char>(0x80 | ((c >> 6) & 0x3F)), static_cast<char>(0x80 | (c & 0x3F))};
+  return {static_cast<char>(0xE0 | (c >> 12)), static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
+          static_cast<char>(0x80 | (c & 0x3F))};
 }
 
 std::string cellule_toile(const toile& t, std::size_t cx, std::size_t cy, bool ascii) {
@@ -105,8 +106,12 @@ std::vector<ligne> courbe(const historique& h, int canal, std::size_t largeur_, 
 std::vector<ligne> croix(const historique& h, const echantillon& e, std::size_t hauteur, bool ascii) {
   const std::size_t rangees = hauteur - 3, colonnes_ = rangees * 2;  // dots about square
   toile t(colonnes_, rangees);
-  auto px = [&](double v) { return static_cast<long>(std::floor(std::clamp(v, 0.0, 255.999) / 256.0 * static_cast<double>(t.largeur()))); };
-  auto py = [&](double v) { return static_cast<long>(std::floor(std::clamp(v, 0.0, 255.999) / 256.0 * static_cast<double>(t.hauteur()))); };
+  auto px = [&](double v) {
+    return static_cast<long>(std::floor(std::clamp(v, 0.0, 255.999) / 256.0 * static_cast<double>(t.largeur())));
+  };
+  auto py = [&](double v) {
+    return static_cast<long>(std::floor(std::clamp(v, 0.0, 255.999) / 256.0 * static_cast<double>(t.hauteur())));
+  };
   for (long x = 0; x < t.largeur(); x += 2) t.poser(x, t.hauteur() / 2, centre);
   for (long y = 0; y < t.hauteur(); y += 2) t.poser(t.largeur() / 2, y, centre);
   if (h.vus[0] && h.vus[1]) {  // the range seen so far
@@ -126,14 +131,17 @@ std::vector<ligne> croix(const historique& h, const echantillon& e, std::size_t 
   for (std::size_t y = 0; y < rangees; ++y) {
     ligne l(bord, style::attenue);
     for (std::size_t x = 0; x < colonnes_; ++x) {
-      if (lue && x == cx && y == cy) l += morceau{ascii ? "@" : "⣿", style::fort};
-      else l += cellule_toile(t, x, y, ascii);
+      if (lue && x == cx && y == cy)
+        l += morceau{ascii ? "@" : "⣿", style::fort};
+      else
+        l += cellule_toile(t, x, y, ascii);
     }
     l += morceau{bord, style::attenue};
     r.push_back(l);
   }
   r.push_back(ligne(bas + (ascii ? "+" : "┘"), style::attenue));
-  r.push_back(ligne(lue ? format("X %.2f  Y %.2f", e.r.ead[0], e.r.ead[1]) : std::string("X/Y: no reading"), style::attenue));
+  r.push_back(
+      ligne(lue ? format("X %.2f  Y %.2f", e.r.ead[0], e.r.ead[1]) : std::string("X/Y: no reading"), style::attenue));
   return r;
 }
 
@@ -159,22 +167,26 @@ std::vector<bloc> blocs_graphiques(const contexte_vue& c, int axe, std::size_t l
     const std::size_t pris = 1 + etiquette + (avec_boite ? boite + 2 : 0);
     const std::size_t largeur_courbe = largeur_ > pris + 4 ? largeur_ - pris : 4;  // a narrow window cuts the charts
     if (f > 1)
-      gauche.push_back(ligne(format("Analog inputs over the last %.0f s", static_cast<double>(largeur_courbe) * periode_graphe) +
-                             (axe < 0 ? "" : ": " + c.s.n.ea[axe]), style::attenue));
+      gauche.push_back(
+          ligne(format("Analog inputs over the last %.0f s", static_cast<double>(largeur_courbe) * periode_graphe) +
+                    (axe < 0 ? "" : ": " + c.s.n.ea[axe]),
+                style::attenue));
     for (int k : canaux) {
       const std::vector<ligne> lignes_courbe = courbe(h, k, largeur_courbe, rangs, c.ascii);
       for (std::size_t i = 0; i < lignes_courbe.size(); ++i) {
         std::string nom;
         if (i == 0) {
           const bool lue = c.e.p.repond && !(k == canal_chapeau && chapeau_centre(c.e.r.ead[k]));
-          nom = cadrer(court(c.s.n, k), etiquette - 7) + (lue ? format("%6.2f ", c.e.r.ead[k]) : std::string("     - "));
+          nom =
+              cadrer(court(c.s.n, k), etiquette - 7) + (lue ? format("%6.2f ", c.e.r.ead[k]) : std::string("     - "));
         }
         ligne l(cadrer(nom, etiquette), style::attenue);
         for (const morceau& m : lignes_courbe[i].morceaux) l += m;
         gauche.push_back(l);
       }
     }
-    std::vector<ligne> lignes_forme = avec_boite ? cote_a_cote(gauche, etiquette + largeur_courbe, croix(h, c.e, haut_boite, c.ascii)) : gauche;
+    std::vector<ligne> lignes_forme =
+        avec_boite ? cote_a_cote(gauche, etiquette + largeur_courbe, croix(h, c.e, haut_boite, c.ascii)) : gauche;
     graphes.formes.push_back({f == 1 ? rang::entrees : rang::manette + static_cast<int>(f), lignes_forme});
   }
   b.push_back(graphes);

@@ -72,7 +72,8 @@ std::vector<ligne> disposer(const std::vector<bloc>& blocs, std::size_t hauteur)
   }
   std::vector<ligne> r;
   for (std::size_t b = 0; b < blocs.size(); ++b)
-    if (choisie[b] != aucune) r.insert(r.end(), blocs[b].formes[choisie[b]].lignes.begin(), blocs[b].formes[choisie[b]].lignes.end());
+    if (choisie[b] != aucune)
+      r.insert(r.end(), blocs[b].formes[choisie[b]].lignes.begin(), blocs[b].formes[choisie[b]].lignes.end());
   return r;
 }
 

@@ -56,10 +56,11 @@ code_sortie tracer(const reglages& r) {
     return trace_illisible;
   }
   const std::string image = commun::svg(t);
-  HANDLE f = CreateFileW(commun::en_utf16(r.image).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  HANDLE f = CreateFileW(commun::en_utf16(r.image).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                         FILE_ATTRIBUTE_NORMAL, nullptr);
   DWORD n = 0;
-  const bool ok = f != INVALID_HANDLE_VALUE && WriteFile(f, image.data(), static_cast<DWORD>(image.size()), &n, nullptr) &&
-                  n == image.size();
+  const bool ok = f != INVALID_HANDLE_VALUE &&
+                  WriteFile(f, image.data(), static_cast<DWORD>(image.size()), &n, nullptr) && n == image.size();
   const DWORD erreur = GetLastError();
   if (f != INVALID_HANDLE_VALUE) CloseHandle(f);
   if (!ok) {
@@ -92,15 +93,15 @@ int principal(const std::vector<std::string>& arguments) {
   commun::session s;
   if (auto e = commun::ouvrir(s, r.dll, r.simulation, r.instant)) {
     dire(e->message);
-    return e->genre == commun::echec_session::chargement ? dll_absente
+    return e->genre == commun::echec_session::chargement      ? dll_absente
            : e->genre == commun::echec_session::export_absent ? export_absent
-                                                               : interception;
+                                                              : interception;
   }
   console::surveiller_interruption();
 
   mode m = r.m;
-  if (m == mode::direct &&
-      !(console::est_console(GetStdHandle(STD_OUTPUT_HANDLE)) && console::est_console(GetStdHandle(STD_INPUT_HANDLE)))) {
+  if (m == mode::direct && !(console::est_console(GetStdHandle(STD_OUTPUT_HANDLE)) &&
+                             console::est_console(GetStdHandle(STD_INPUT_HANDLE)))) {
     dire("not in a console: printing one snapshot, as --once does");
     m = mode::instantane;
   }

@@ -76,8 +76,8 @@ namespace {
 
 // Which modes an option applies to.
 constexpr unsigned bit(mode m) { return 1u << static_cast<unsigned>(m); }
-constexpr unsigned tous = bit(mode::direct) | bit(mode::instantane) | bit(mode::enregistrement) | bit(mode::evenements) |
-                          bit(mode::trace);
+constexpr unsigned tous =
+    bit(mode::direct) | bit(mode::instantane) | bit(mode::enregistrement) | bit(mode::evenements) | bit(mode::trace);
 constexpr unsigned avec_dll = tous & ~bit(mode::trace);
 
 std::string borne(const std::string& texte, const char* option, bool zero_permis, double max, double& cible) {
@@ -87,8 +87,10 @@ std::string borne(const std::string& texte, const char* option, bool zero_permis
     cible = l.valeur;
     return {};
   }
-  const std::string plage = std::string("a number ") + (zero_permis ? "from 0" : "above 0") + " up to " + commun::afficher(max);
-  return std::string("bad value for ") + option + ": '" + texte + "' (" + (l.valide ? plage : l.raison + "; " + plage) + ")";
+  const std::string plage =
+      std::string("a number ") + (zero_permis ? "from 0" : "above 0") + " up to " + commun::afficher(max);
+  return std::string("bad value for ") + option + ": '" + texte + "' (" + (l.valide ? plage : l.raison + "; " + plage) +
+         ")";
 }
 
 std::string reel(const std::string& v, const char* option, bool zero_permis, double max, std::optional<double>& cible) {
@@ -109,33 +111,74 @@ struct option_t {
   const char* nom;
   bool prend_valeur;
   appliquer_t appliquer;
-  unsigned modes;        // where it applies
-  const char* besoin;    // what it needs, said when it is given elsewhere
-  bool fixe_mode;        // it chooses the mode
+  unsigned modes;      // where it applies
+  const char* besoin;  // what it needs, said when it is given elsewhere
+  bool fixe_mode;      // it chooses the mode
 };
 
 const option_t options[] = {
-    {"--help", false, [](reglages& r, const std::string&) { r.aide = true; return std::string(); }, tous, nullptr, false},
-    {"-h", false, [](reglages& r, const std::string&) { r.aide = true; return std::string(); }, tous, nullptr, false},
-    {"--version", false, [](reglages& r, const std::string&) { r.version = true; return std::string(); }, tous, nullptr, false},
-    {"--once", false, [](reglages& r, const std::string&) { r.m = mode::instantane; return std::string(); }, tous, nullptr, true},
+    {"--help", false,
+     [](reglages& r, const std::string&) {
+       r.aide = true;
+       return std::string();
+     },
+     tous, nullptr, false},
+    {"-h", false,
+     [](reglages& r, const std::string&) {
+       r.aide = true;
+       return std::string();
+     },
+     tous, nullptr, false},
+    {"--version", false,
+     [](reglages& r, const std::string&) {
+       r.version = true;
+       return std::string();
+     },
+     tous, nullptr, false},
+    {"--once", false,
+     [](reglages& r, const std::string&) {
+       r.m = mode::instantane;
+       return std::string();
+     },
+     tous, nullptr, true},
     {"--log", true,
      [](reglages& r, const std::string& v) {
        r.m = mode::enregistrement;
        return non_vide(v, "--log", r.fichier);
      },
      tous, nullptr, true},
-    {"--events", false, [](reglages& r, const std::string&) { r.m = mode::evenements; return std::string(); }, tous, nullptr, true},
+    {"--events", false,
+     [](reglages& r, const std::string&) {
+       r.m = mode::evenements;
+       return std::string();
+     },
+     tous, nullptr, true},
     {"--plot", true,
      [](reglages& r, const std::string& v) {
        r.m = mode::trace;
        return non_vide(v, "--plot", r.trace);
      },
      tous, nullptr, true},
-    {"--out", true, [](reglages& r, const std::string& v) { return non_vide(v, "--out", r.image); }, bit(mode::trace), "--plot", false},
-    {"--json", false, [](reglages& r, const std::string&) { r.json = true; return std::string(); }, bit(mode::instantane), "--once", false},
-    {"--append", false, [](reglages& r, const std::string&) { r.ajout = true; return std::string(); }, bit(mode::enregistrement), "--log", false},
-    {"--force", false, [](reglages& r, const std::string&) { r.remplacement = true; return std::string(); }, bit(mode::enregistrement), "--log", false},
+    {"--out", true, [](reglages& r, const std::string& v) { return non_vide(v, "--out", r.image); }, bit(mode::trace),
+     "--plot", false},
+    {"--json", false,
+     [](reglages& r, const std::string&) {
+       r.json = true;
+       return std::string();
+     },
+     bit(mode::instantane), "--once", false},
+    {"--append", false,
+     [](reglages& r, const std::string&) {
+       r.ajout = true;
+       return std::string();
+     },
+     bit(mode::enregistrement), "--log", false},
+    {"--force", false,
+     [](reglages& r, const std::string&) {
+       r.remplacement = true;
+       return std::string();
+     },
+     bit(mode::enregistrement), "--log", false},
     {"--sep", true,
      [](reglages& r, const std::string& v) {
        if (v != "," && v != ";") return "bad value for --sep: '" + v + "' (',' or ';')";
@@ -155,17 +198,28 @@ const option_t options[] = {
        return r.dimensions ? std::string() : "bad value for --size: '" + v + "' (COLSxROWS, at least 20x4, as 100x30)";
      },
      bit(mode::direct) | bit(mode::enregistrement), "the live view or --log", false},
-    {"--ascii", false, [](reglages& r, const std::string&) { r.ascii = true; return std::string(); },
+    {"--ascii", false,
+     [](reglages& r, const std::string&) {
+       r.ascii = true;
+       return std::string();
+     },
      bit(mode::direct) | bit(mode::enregistrement), "the live view or --log", false},
-    {"--dll", true, [](reglages& r, const std::string& v) { return non_vide(v, "--dll", r.dll); }, avec_dll, nullptr, false},
+    {"--dll", true, [](reglages& r, const std::string& v) { return non_vide(v, "--dll", r.dll); }, avec_dll, nullptr,
+     false},
     {"--simulate", false,
-     [](reglages& r, const std::string&) { r.simulation = commun::choix_manette::simulee; return std::string(); }, avec_dll,
-     nullptr, false},
+     [](reglages& r, const std::string&) {
+       r.simulation = commun::choix_manette::simulee;
+       return std::string();
+     },
+     avec_dll, nullptr, false},
     {"--no-simulate", false,
-     [](reglages& r, const std::string&) { r.simulation = commun::choix_manette::reelle; return std::string(); }, avec_dll,
-     nullptr, false},
-    {"--sim-time", true,
-     [](reglages& r, const std::string& v) { return reel(v, "--sim-time", true, 1e6, r.instant); }, avec_dll, nullptr, false},
+     [](reglages& r, const std::string&) {
+       r.simulation = commun::choix_manette::reelle;
+       return std::string();
+     },
+     avec_dll, nullptr, false},
+    {"--sim-time", true, [](reglages& r, const std::string& v) { return reel(v, "--sim-time", true, 1e6, r.instant); },
+     avec_dll, nullptr, false},
 };
 
 const option_t* chercher(const std::string& nom) {

@@ -15,18 +15,18 @@ enum class mode { direct, instantane, enregistrement, evenements, trace };
 struct reglages {
   mode m = mode::direct;
   std::string dll = "gameport.dll";
-  std::string fichier;                // --log
-  std::optional<double> frequence;    // --rate, samples per second
-  std::optional<double> duree;        // --duration in seconds; none: until stopped
+  std::string fichier;              // --log
+  std::optional<double> frequence;  // --rate, samples per second
+  std::optional<double> duree;      // --duration in seconds; none: until stopped
   commun::choix_manette simulation = commun::choix_manette::selon_manette;
-  std::optional<double> instant;      // --sim-time: the simulation frozen at this time
-  bool json = false;                  // --json
+  std::optional<double> instant;             // --sim-time: the simulation frozen at this time
+  bool json = false;                         // --json
   bool ajout = false, remplacement = false;  // --append, --force
-  char separateur = ',';              // --sep
-  double seuil = 1;                   // --threshold
-  std::string trace, image;           // --plot LOG, --out FILE.svg
-  std::optional<taille> dimensions;   // --size
-  bool ascii = false;                 // --ascii
+  char separateur = ',';                     // --sep
+  double seuil = 1;                          // --threshold
+  std::string trace, image;                  // --plot LOG, --out FILE.svg
+  std::optional<taille> dimensions;          // --size
+  bool ascii = false;                        // --ascii
   bool aide = false, version = false;
 };
 

@@ -38,7 +38,8 @@ std::size_t colonne_nom(const noms& n) {
 ligne entree(const contexte_vue& c, int canal, std::size_t largeur_totale) {
   const releve& r = c.e.r;
   const std::string debut = format("  %d ", canal) + cadrer(c.s.n.ea[canal], colonne_nom(c.s.n)) +
-                            a_droite(std::to_string(r.ea[canal]), 8) + a_droite(format("%.8f", r.ead[canal]), 16) + "  ";
+                            a_droite(std::to_string(r.ea[canal]), 8) + a_droite(format("%.8f", r.ead[canal]), 16) +
+                            "  ";
   ligne l(debut);
   if (!c.e.p.repond) {
     l += morceau{"no reading", style::attenue};
@@ -119,8 +120,9 @@ std::vector<bloc> blocs_entete(const contexte_vue& c) {
   if (!c.e.p.repond) {
     const std::string quoi = c.e.simulee ? "THE SIMULATED JOYSTICK 1 DOES NOT ANSWER" : "JOYSTICK 1 DOES NOT ANSWER";
     b.push_back({{{rang::avis_court, {ligne(quoi, style::alerte)}},
-                  {rang::avis, {ligne(quoi + (" (" + cause(c.e.p) + "): the readings are what a host sees without one"),
-                                      style::alerte)}}}});
+                  {rang::avis,
+                   {ligne(quoi + (" (" + cause(c.e.p) + "): the readings are what a host sees without one"),
+                          style::alerte)}}}});
   } else {
     b.push_back(unique(rang::manette, ligne(description(s.caps))));
   }
@@ -137,8 +139,10 @@ bloc bloc_boutons_resume(const contexte_vue& c) {
   ligne l("Buttons 0-9 ");
   for (int b = 0; b < nombre_eb; ++b) {
     l += " ";
-    if (c.e.r.eb[b]) l += morceau{std::to_string(b), style::fort};
-    else l += morceau{bouton_present(c.s.caps, b) ? (c.ascii ? "." : "·") : " ", style::attenue};
+    if (c.e.r.eb[b])
+      l += morceau{std::to_string(b), style::fort};
+    else
+      l += morceau{bouton_present(c.s.caps, b) ? (c.ascii ? "." : "·") : " ", style::attenue};
   }
   return unique(rang::boutons_resume, l);
 }
@@ -155,9 +159,10 @@ std::vector<bloc> blocs_tableau(const contexte_vue& c, std::size_t largeur_total
                       rang::entrees, rang::entrees_titre));
   if (c.e.simulee) {
     const simulation::manette& m = c.e.servie;
-    const std::string t = c.e.p.repond ? format("Served: X %lu Y %lu Z %lu R %lu U %lu V %lu POV %lu buttons 0x%04lX", m.axes[0],
-                                                m.axes[1], m.axes[2], m.axes[3], m.axes[4], m.axes[5], m.pov, m.boutons)
-                                       : "Served: nothing, the simulated joystick is unplugged";
+    const std::string t = c.e.p.repond
+                              ? format("Served: X %lu Y %lu Z %lu R %lu U %lu V %lu POV %lu buttons 0x%04lX", m.axes[0],
+                                       m.axes[1], m.axes[2], m.axes[3], m.axes[4], m.axes[5], m.pov, m.boutons)
+                              : "Served: nothing, the simulated joystick is unplugged";
     b.push_back(unique(rang::servi, ligne(t, style::attenue)));
   }
   std::vector<ligne> boutons;
@@ -178,17 +183,19 @@ std::vector<bloc> blocs_tableau(const contexte_vue& c, std::size_t largeur_total
   b.push_back(resume);
 
   const std::size_t cs = colonne_sortie(n);
-  std::vector<ligne> sorties{ligne("  analog 0  " + cadrer(n.sa, cs) + "real " + afficher(r.rsad) + "   integer " + std::to_string(r.rsa))};
+  std::vector<ligne> sorties{
+      ligne("  analog 0  " + cadrer(n.sa, cs) + "real " + afficher(r.rsad) + "   integer " + std::to_string(r.rsa))};
   for (int canal = 0; canal < nombre_sb; ++canal)
-    sorties.push_back(ligne(format("  binary %d  ", canal) + cadrer(n.sb[canal], cs) + a_droite(std::to_string(r.rsb[canal]), 4) +
-                            "   " + appareil(c.e.a, canal)));
+    sorties.push_back(ligne(format("  binary %d  ", canal) + cadrer(n.sb[canal], cs) +
+                            a_droite(std::to_string(r.rsb[canal]), 4) + "   " + appareil(c.e.a, canal)));
   bloc s_bloc = section(sorties, ligne(cadrer("Outputs", 12 + cs) + "readback"), rang::sorties, rang::sorties_titre);
   s_bloc.formes.insert(s_bloc.formes.begin(), bloc_sorties_resume(c).formes.front());
   b.push_back(s_bloc);
 
   if (c.appels != nullptr) {
     bloc a;
-    for (const auto& [k, r_forme] : {std::pair{1, rang::appels_1}, std::pair{3, rang::appels_3}, std::pair{5, rang::appels_5}}) {
+    for (const auto& [k, r_forme] :
+         {std::pair{1, rang::appels_1}, std::pair{3, rang::appels_3}, std::pair{5, rang::appels_5}}) {
       std::vector<ligne> l;
       if (k == 5) l.push_back(ligne());
       l.push_back(ligne("Calls the DLL made to the simulated keyboard and tray (not carried out):"));

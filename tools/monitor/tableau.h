@@ -25,7 +25,7 @@ inline constexpr int etat = 0, touches = 1, sorties_resume = 2, avis_court = 3, 
 struct contexte_vue {
   const commun::session& s;
   const commun::echantillon& e;
-  const commun::historique* h = nullptr;           // extremes and charts; null: a single snapshot
+  const commun::historique* h = nullptr;            // extremes and charts; null: a single snapshot
   const std::deque<std::string>* appels = nullptr;  // the simulated devices' calls; null: not shown
   bool ascii = false;
 };

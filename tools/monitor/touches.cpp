@@ -20,7 +20,8 @@ std::string ligne_touches(const std::vector<aide_touche>& t, std::size_t largeur
       if (commun::largeur(r) < largeur || (v.size() <= 1 && !longues)) return r;
     }
     // Drop the key kept least long.
-    auto moins = std::min_element(v.begin(), v.end(), [](const aide_touche* a, const aide_touche* b) { return a->garde < b->garde; });
+    auto moins = std::min_element(v.begin(), v.end(),
+                                  [](const aide_touche* a, const aide_touche* b) { return a->garde < b->garde; });
     v.erase(moins);
   }
 }

@@ -24,8 +24,8 @@ struct etat_vue {
   bool fin = false;
   code_sortie code = succes;
   bool graphes = false;
-  int axe = -1;                       // the charted axis; -1: all
-  bool redessiner = false;            // Ctrl+L
+  int axe = -1;             // the charted axis; -1: all
+  bool redessiner = false;  // Ctrl+L
   historique h;
 };
 
@@ -86,14 +86,16 @@ std::string ligne_etat(const etat_vue& e) {
 std::vector<ligne> image(const session& s, const echantillon& ech, const etat_vue& e, const reglages& r, taille t) {
   const contexte_vue c{s, ech, &e.h, s.simulee ? &simulation::journal() : nullptr, r.ascii};
   std::vector<bloc> b = blocs_entete(c);
-  for (bloc& x : e.graphes ? blocs_graphiques(c, e.axe, t.colonnes) : blocs_tableau(c, t.colonnes)) b.push_back(std::move(x));
+  for (bloc& x : e.graphes ? blocs_graphiques(c, e.axe, t.colonnes) : blocs_tableau(c, t.colonnes))
+    b.push_back(std::move(x));
   std::vector<aide_touche> aides{{"0-3", "toggle a binary output", "outputs", 8},
                                  {"+ -", "analog output by 1", "analog", 7},
                                  {"a", "type a value", "value", 6},
                                  {"v", e.graphes ? "table" : "graphs", e.graphes ? "table" : "graphs", 5}};
   if (e.graphes) aides.push_back({"c", "pick the axis", "axis", 3});
   aides.push_back({"r", "reset min/max", "reset", 2});
-  if (s.simulee) aides.push_back({"j", simulation::branchee() ? "unplug the joystick" : "plug in the joystick", "plug", 4});
+  if (s.simulee)
+    aides.push_back({"j", simulation::branchee() ? "unplug the joystick" : "plug in the joystick", "plug", 4});
   aides.push_back({"Ctrl+L", "redraw", "redraw", 1});
   aides.push_back({"q", "quit", "quit", 9});
   const ligne touches(ligne_touches(aides, t.colonnes));

@@ -15,10 +15,13 @@ void dessiner(HDC dc, RECT r, const barre& b, const contexte_dessin& c) {
   RECT dedans{r.left + 1, r.top + 1, r.right - 1, r.bottom - 1};
   const int largeur = dedans.right - dedans.left;
   if (largeur <= 0) return;
-  auto x = [&](double v) { return dedans.left + static_cast<int>(std::lround(std::clamp(v / 256.0, 0.0, 1.0) * largeur)); };
+  auto x = [&](double v) {
+    return dedans.left + static_cast<int>(std::lround(std::clamp(v / 256.0, 0.0, 1.0) * largeur));
+  };
   selection police(dc, c.police, false);
   if (b.l != lecture::normale) {
-    ecrire(dc, dedans, b.l == lecture::absente ? L"absent" : L"no reading", p.attenue, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    ecrire(dc, dedans, b.l == lecture::absente ? L"absent" : L"no reading", p.attenue,
+           DT_CENTER | DT_VCENTER | DT_SINGLELINE);
     return;
   }
   RECT plein = dedans;

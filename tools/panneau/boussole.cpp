@@ -25,7 +25,8 @@ void dessiner(HDC dc, RECT r, const boussole& b, const contexte_dessin& c) {
   }
   auto point = [&](double degres, double f) {
     const double a = degres * std::numbers::pi / 180;
-    return POINT{cx + static_cast<int>(std::lround(std::sin(a) * rayon * f)), cy - static_cast<int>(std::lround(std::cos(a) * rayon * f))};
+    return POINT{cx + static_cast<int>(std::lround(std::sin(a) * rayon * f)),
+                 cy - static_cast<int>(std::lround(std::cos(a) * rayon * f))};
   };
   {
     selection s(dc, stylo(p.grille, e));

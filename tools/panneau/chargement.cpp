@@ -14,7 +14,9 @@ std::uint32_t lu32(const std::vector<std::uint8_t>& o, std::size_t i) {
   return o[i] | o[i + 1] << 8 | o[i + 2] << 16 | static_cast<std::uint32_t>(o[i + 3]) << 24;
 }
 
-std::string bits(const std::string& machine) { return machine == "x64" ? "64-bit" : machine == "x86" ? "32-bit" : machine; }
+std::string bits(const std::string& machine) {
+  return machine == "x64" ? "64-bit" : machine == "x86" ? "32-bit" : machine;
+}
 
 std::string autre(const char* a) { return std::strcmp(a, "x64") == 0 ? "x86" : "x64"; }
 
@@ -51,8 +53,9 @@ std::optional<std::string> machine_pe(const std::vector<std::uint8_t>& o) {
 }
 
 std::optional<std::string> machine_fichier(const std::string& chemin) {
-  HANDLE f = CreateFileW(commun::en_utf16(chemin).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                         nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  HANDLE f = CreateFileW(commun::en_utf16(chemin).c_str(), GENERIC_READ,
+                         FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                         FILE_ATTRIBUTE_NORMAL, nullptr);
   if (f == INVALID_HANDLE_VALUE) return std::nullopt;
   std::vector<std::uint8_t> debut(4096);
   DWORD lus = 0;
@@ -77,19 +80,21 @@ refus expliquer(const commun::echec_session& e, const std::string& chemin) {
       const std::optional<std::string> m = machine_fichier(chemin);
       if (m && *m != architecture)
         return {titre,
-                chemin + "\n\nis a " + bits(*m) + " DLL, and this panel is the " + bits(architecture) + " program (" + architecture +
-                    "): a program can only load a DLL of its own bitness.\n\n" + e.message + ".\n\nPut the " +
-                    bits(architecture) + " gameport.dll (the kit's " + architecture + " folder) beside this panel, or run the " +
-                    autre(architecture) + " folder's gameport-panel.exe, which goes with that DLL.",
+                chemin + "\n\nis a " + bits(*m) + " DLL, and this panel is the " + bits(architecture) + " program (" +
+                    architecture + "): a program can only load a DLL of its own bitness.\n\n" + e.message +
+                    ".\n\nPut the " + bits(architecture) + " gameport.dll (the kit's " + architecture +
+                    " folder) beside this panel, or run the " + autre(architecture) +
+                    " folder's gameport-panel.exe, which goes with that DLL.",
                 code_dll_absente};
       return {titre, e.message + ".\n\nThe file is there but Windows cannot load it: it may be damaged or not a DLL.",
               code_dll_absente};
     }
     case commun::echec_session::export_absent:
-      return {titre, e.message + "\n\nThe file is a DLL, but not gameport.dll, or one too old for this panel.", code_export_absent};
+      return {titre, e.message + "\n\nThe file is a DLL, but not gameport.dll, or one too old for this panel.",
+              code_export_absent};
     case commun::echec_session::interception:
-      return {"gameport panel: cannot simulate", e.message + ".\n\nStart the panel without --simulate to use the real devices.",
-              code_interception};
+      return {"gameport panel: cannot simulate",
+              e.message + ".\n\nStart the panel without --simulate to use the real devices.", code_interception};
   }
   return {titre, e.message, code_dll_absente};
 }

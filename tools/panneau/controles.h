@@ -7,23 +7,50 @@
 namespace panneau {
 
 enum id : int {
-  id_titre = 100, id_detail, id_dll, id_manette, id_simuler, id_brancher, id_banniere,
-  id_entrees_titre, id_colonne_valeur, id_colonne_min, id_colonne_max, id_remettre,
-  id_courbe = 120,     // + analog input: the tick box that charts it, labelled by its name
-  id_barre = 130,      // + analog input: its bar
-  id_valeur = 140,     // + analog input: its reading
-  id_min = 150,        // + analog input
-  id_max = 160,        // + analog input
+  id_titre = 100,
+  id_detail,
+  id_dll,
+  id_manette,
+  id_simuler,
+  id_brancher,
+  id_banniere,
+  id_entrees_titre,
+  id_colonne_valeur,
+  id_colonne_min,
+  id_colonne_max,
+  id_remettre,
+  id_courbe = 120,  // + analog input: the tick box that charts it, labelled by its name
+  id_barre = 130,   // + analog input: its bar
+  id_valeur = 140,  // + analog input: its reading
+  id_min = 150,     // + analog input
+  id_max = 160,     // + analog input
   id_boutons_titre = 170,
-  id_voyant = 180,     // + button: its lamp
-  id_graphique = 200, id_croix, id_boussole, id_chapeau,
-  id_bascule = 210,    // + binary output 0 to 3: its toggle
-  id_relu = 220,       // + binary output 0 to 3: its readback
-  id_sa_nom = 230, id_sa_saisie, id_sa_ecrire, id_sa_relu, id_avis,
-  id_emplacements = 240, id_appels_titre, id_appels,
-  id_journal_etiquette = 250, id_journal_fichier, id_journal_parcourir, id_frequence_etiquette, id_frequence,
-  id_existant_etiquette, id_existant, id_point_virgule, id_demarrer, id_arreter,
-  id_etat = 270,       // the status bar
+  id_voyant = 180,  // + button: its lamp
+  id_graphique = 200,
+  id_croix,
+  id_boussole,
+  id_chapeau,
+  id_bascule = 210,  // + binary output 0 to 3: its toggle
+  id_relu = 220,     // + binary output 0 to 3: its readback
+  id_sa_nom = 230,
+  id_sa_saisie,
+  id_sa_ecrire,
+  id_sa_relu,
+  id_avis,
+  id_emplacements = 240,
+  id_appels_titre,
+  id_appels,
+  id_journal_etiquette = 250,
+  id_journal_fichier,
+  id_journal_parcourir,
+  id_frequence_etiquette,
+  id_frequence,
+  id_existant_etiquette,
+  id_existant,
+  id_point_virgule,
+  id_demarrer,
+  id_arreter,
+  id_etat = 270,  // the status bar
 };
 
 inline constexpr int premier_emplacement = 4, nombre_emplacements = 5;  // binary output slots 4 to 8
@@ -32,8 +59,24 @@ inline constexpr int premier_emplacement = 4, nombre_emplacements = 5;  // binar
 inline constexpr const wchar_t* classe_dessin = L"GameportPanelDrawing";
 
 // How a control looks and what it is made of.
-enum class genre { texte, gras, attenue, chemin, nombre, etiquette, avis, case_a_cocher, bascule, bouton, saisie, liste,
-                   table, appels, dessin, etat };
+enum class genre {
+  texte,
+  gras,
+  attenue,
+  chemin,
+  nombre,
+  etiquette,
+  avis,
+  case_a_cocher,
+  bascule,
+  bouton,
+  saisie,
+  liste,
+  table,
+  appels,
+  dessin,
+  etat
+};
 
 struct controle {
   int id;

@@ -19,8 +19,9 @@ palette palette_systeme() {
   p.grille = RGB((GetRValue(p.fond) + GetRValue(p.attenue)) / 2, (GetGValue(p.fond) + GetGValue(p.attenue)) / 2,
                  (GetBValue(p.fond) + GetBValue(p.attenue)) / 2);
   // Axes told apart by colour, from a palette readable on white and by most colour-blind readers.
-  constexpr COLORREF couleurs[commun::nombre_ea] = {RGB(0, 114, 178), RGB(213, 94, 0), RGB(0, 158, 115), RGB(204, 121, 167),
-                                                    RGB(86, 180, 233), RGB(230, 159, 0), RGB(90, 90, 90)};
+  constexpr COLORREF couleurs[commun::nombre_ea] = {RGB(0, 114, 178),   RGB(213, 94, 0),   RGB(0, 158, 115),
+                                                    RGB(204, 121, 167), RGB(86, 180, 233), RGB(230, 159, 0),
+                                                    RGB(90, 90, 90)};
   constexpr int traits[commun::nombre_ea] = {PS_SOLID, PS_DASH, PS_DOT, PS_DASHDOT, PS_DASHDOTDOT, PS_SOLID, PS_DASH};
   for (int c = 0; c < commun::nombre_ea; ++c) {
     p.series[c] = p.contraste ? p.texte : couleurs[c];

@@ -28,7 +28,8 @@ void dessiner(HDC dc, RECT r, const croix& x, const contexte_dessin& c) {
   }
   if (x.l != lecture::normale) {
     selection police(dc, c.police, false);
-    ecrire(dc, z, x.l == lecture::absente ? L"no X/Y" : L"no reading", p.attenue, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    ecrire(dc, z, x.l == lecture::absente ? L"no X/Y" : L"no reading", p.attenue,
+           DT_CENTER | DT_VCENTER | DT_SINGLELINE);
     return;
   }
   if (x.extremes) {

@@ -45,9 +45,7 @@ void dessiner(HWND h, HDC cible) {
 
 LRESULT CALLBACK procedure(HWND h, UINT m, WPARAM w, LPARAM l) {
   switch (m) {
-    case WM_NCCREATE:
-      SetWindowLongPtrW(h, 0, reinterpret_cast<LONG_PTR>(new tampon));
-      break;
+    case WM_NCCREATE: SetWindowLongPtrW(h, 0, reinterpret_cast<LONG_PTR>(new tampon)); break;
     case WM_NCDESTROY: {
       auto* t = reinterpret_cast<tampon*>(GetWindowLongPtrW(h, 0));
       if (t) DeleteObject(t->image);

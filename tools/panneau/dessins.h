@@ -14,12 +14,12 @@ namespace panneau {
 enum class lecture { normale, absente, muette };  // read; an axis the device lacks; no joystick answers
 
 struct barre {
-  double valeur = 0;         // 0 to 256
-  bool extremes = false;     // min and max known
+  double valeur = 0;      // 0 to 256
+  bool extremes = false;  // min and max known
   double min = 0, max = 0;
   lecture l = lecture::normale;
-  int serie = 0;             // the chart's colour for this input
-  bool cochee = false;       // charted: the bar takes the series colour
+  int serie = 0;        // the chart's colour for this input
+  bool cochee = false;  // charted: the bar takes the series colour
   bool operator==(const barre&) const = default;
 };
 

@@ -42,8 +42,8 @@ std::vector<place> disposer(SIZE client, const mesures& m, const options_disposi
     return i != m.largeurs.end() ? i->second : caracteres * m.car + s(16);
   };
   const int marge = s(8), ecart = s(6), petit = s(3);
-  const int h = m.ligne + s(8);                          // buttons, boxes and lists
-  const int t = m.ligne + s(2);                          // a line of text
+  const int h = m.ligne + s(8);                         // buttons, boxes and lists
+  const int t = m.ligne + s(2);                         // a line of text
   const int r_ea = std::max(m.ligne + s(5), h - s(3));  // an analog input's row
   const int largeur = std::max<int>(client.cx, client_minimal(m).cx);
   const int hauteur = std::max<int>(client.cy, client_minimal(m).cy);
@@ -73,8 +73,8 @@ std::vector<place> disposer(SIZE client, const mesures& m, const options_disposi
 
   // From the bottom: the status bar, then the log in one row or two.
   p.push_back({id_etat, rect(0, hauteur - m.etat, largeur, m.etat)});
-  const int reglages = w(id_frequence_etiquette, 5) + w(id_frequence, 10) + w(id_existant_etiquette, 12) + w(id_existant, 9) +
-                       w(id_point_virgule, 22) + w(id_demarrer, 9) + w(id_arreter, 9) + 7 * ecart;
+  const int reglages = w(id_frequence_etiquette, 5) + w(id_frequence, 10) + w(id_existant_etiquette, 12) +
+                       w(id_existant, 9) + w(id_point_virgule, 22) + w(id_demarrer, 9) + w(id_arreter, 9) + 7 * ecart;
   const int fichier = w(id_journal_etiquette, 9) + s(320) + w(id_journal_parcourir, 10) + 3 * ecart;
   const bool une_ligne = largeur - 2 * marge >= reglages + fichier + s(12);
   const int y_journal = hauteur - m.etat - marge - h - (une_ligne ? 0 : h + petit);
@@ -83,7 +83,8 @@ std::vector<place> disposer(SIZE client, const mesures& m, const options_disposi
     r.mettre(id_journal_etiquette, w(id_journal_etiquette, 9), t);
     r.mettre(id_journal_fichier, r.reste(w(id_journal_parcourir, 10) + ecart));
     r.mettre(id_journal_parcourir, w(id_journal_parcourir, 10));
-    rangee r2{p, une_ligne ? r.fin + s(12) : marge, une_ligne ? y_journal : y_journal + h + petit, h, largeur - marge, ecart};
+    rangee r2{
+        p, une_ligne ? r.fin + s(12) : marge, une_ligne ? y_journal : y_journal + h + petit, h, largeur - marge, ecart};
     r2.mettre(id_frequence_etiquette, w(id_frequence_etiquette, 5), t);
     r2.mettre(id_frequence, w(id_frequence, 10));
     r2.mettre(id_existant_etiquette, w(id_existant_etiquette, 12), t);
@@ -167,7 +168,8 @@ std::vector<place> disposer(SIZE client, const mesures& m, const options_disposi
   // Right: the chart, the stick and the hat.
   {
     const int hd = bas - y;
-    const int sous = a_gauche ? 0 : m.table + ecart + (o.appels ? titre_appels + std::max(appels_min, (hd - m.table) / 3) : 0);
+    const int sous =
+        a_gauche ? 0 : m.table + ecart + (o.appels ? titre_appels + std::max(appels_min, (hd - m.table) / 3) : 0);
     const int cadran = std::clamp(std::min((hd - sous) / 2 - t, droite / 2 - ecart), s(64), s(200));
     const int graphique = std::max(s(40), hd - sous - cadran - t - 2 * ecart);
     int yd = y;

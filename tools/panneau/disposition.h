@@ -11,11 +11,11 @@ namespace panneau {
 
 struct mesures {
   UINT dpi = 96;
-  int ligne = 15;      // a line of text in the message font
-  int car = 7;         // the font's average character width
-  int etat = 22;       // the status bar's height
-  int table = 44;      // the slots' table: its header and one row
-  int valeur = 80;     // the widest reading, "255.99609375", and the widest extreme, "255.99"
+  int ligne = 15;   // a line of text in the message font
+  int car = 7;      // the font's average character width
+  int etat = 22;    // the status bar's height
+  int table = 44;   // the slots' table: its header and one row
+  int valeur = 80;  // the widest reading, "255.99609375", and the widest extreme, "255.99"
   int extreme = 40;
   std::map<int, int> largeurs;  // the natural width of labelled controls, by identifier
 };

@@ -159,8 +159,10 @@ void boucle(echantillonneur& x) {
       std::copy(std::begin(v.emplacements), std::end(v.emplacements), p.emplacements);
       p.caps = s.caps;
       p.banniere = banniere(s);
-      if (s.simulee) p.appels = simulation::journal();
-      else p.appels.clear();
+      if (s.simulee)
+        p.appels = simulation::journal();
+      else
+        p.appels.clear();
       p.journal = decrire(r, depart);
       for (std::string& m : messages) p.messages.push_back(std::move(m));
       if (erreur) p.erreur_journal = erreur;

@@ -28,9 +28,9 @@ enum class ordre { sortie_binaire, sortie_analogique, simuler, brancher, demarre
 
 struct commande {
   ordre o = ordre::brancher;
-  int canal = 0;       // sortie_binaire: the output toggled
-  std::string texte;   // sortie_analogique: the value as typed
-  bool oui = false;    // simuler: on or off
+  int canal = 0;      // sortie_binaire: the output toggled
+  std::string texte;  // sortie_analogique: the value as typed
+  bool oui = false;   // simuler: on or off
   // demarrer_journal: an opened log, its rate and separator, and whether it was appended to.
   commun::journal j;
   double frequence = 10;
@@ -48,10 +48,10 @@ inline commande ordonner(ordre o) {
 struct etat_journal {
   bool actif = false;
   std::string chemin;
-  double frequence = 0;        // asked
-  commun::cadence c;           // rows taken, achieved rate, missed sample times
-  long long rangs_avant = 0;   // rows already in an appended file
-  double debut = 0;            // session time of its start
+  double frequence = 0;       // asked
+  commun::cadence c;          // rows taken, achieved rate, missed sample times
+  long long rangs_avant = 0;  // rows already in an appended file
+  double debut = 0;           // session time of its start
 };
 
 // What the window shows, as of the latest sample.
@@ -62,7 +62,7 @@ struct publication {
   std::string banniere;
   std::deque<std::string> appels;  // the simulated devices' calls, oldest first
   etat_journal journal;
-  std::vector<std::string> messages;  // what happened since the window last looked, oldest first
+  std::vector<std::string> messages;          // what happened since the window last looked, oldest first
   std::optional<std::string> erreur_journal;  // a log stopped by a write error: why, and what is safe
   std::string dernier_journal;                // how the last log ended
   std::uint64_t numero = 0;                   // counts publications

@@ -33,8 +33,8 @@ struct etat_panneau {
   // What is shown.
   publication vue;
   bool vue_recue = false;
-  double maintenant = 0;               // the session's time the pictures are drawn at
-  bool defile = false;                 // the scrolling timer runs
+  double maintenant = 0;  // the session's time the pictures are drawn at
+  bool defile = false;    // the scrolling timer runs
   commun::historique histoire;
   bool cochees[commun::nombre_ea] = {true, true};
   std::map<int, std::wstring> textes;  // each control's text, set only when it changes
@@ -43,10 +43,10 @@ struct etat_panneau {
   boussole cadran;
   croix manche;
   options_disposition disposition;
-  std::string nom_propose;             // the log name the panel offered
-  bool renouveler_nom = false;         // that name was used: offer a new one when the log ends
+  std::string nom_propose;      // the log name the panel offered
+  bool renouveler_nom = false;  // that name was used: offer a new one when the log ends
   bool journal_actif = false;
-  HWND focus = nullptr;                // the control that had the focus when the window was left
+  HWND focus = nullptr;  // the control that had the focus when the window was left
 };
 
 // Sets a control's text when it differs from what it shows; true if it changed.

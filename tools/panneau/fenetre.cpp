@@ -72,7 +72,8 @@ void preparer_dpi(etat_panneau& e, UINT dpi) {
   e.grasse = CreateFontIndirectW(&f);
   for (const controle& c : controles)
     for (int k = 0; k < c.n; ++k)
-      SendDlgItemMessageW(e.h, c.id + k, WM_SETFONT, reinterpret_cast<WPARAM>(c.g == genre::gras ? e.grasse : e.police), FALSE);
+      SendDlgItemMessageW(e.h, c.id + k, WM_SETFONT, reinterpret_cast<WPARAM>(c.g == genre::gras ? e.grasse : e.police),
+                          FALSE);
 
   HDC dc = GetDC(e.h);
   HGDIOBJ avant = SelectObject(dc, e.police);
@@ -94,7 +95,8 @@ void preparer_dpi(etat_panneau& e, UINT dpi) {
     if (c.id == id_sa_nom) t = n.sa + ":";
     if (c.id == id_brancher) t = "&Plug in";
     if (c.id == id_courbe)
-      for (const std::string& nom : n.ea) t = largeur_texte(dc, e.police, nom) > largeur_texte(dc, e.police, t) ? nom : t;
+      for (const std::string& nom : n.ea)
+        t = largeur_texte(dc, e.police, nom) > largeur_texte(dc, e.police, t) ? nom : t;
     if (c.id == id_frequence) t = "1000 Hz";
     if (c.id == id_existant) t = "Replace";
     if (!t.empty()) m.largeurs[c.id] = largeur_naturelle(e, dc, c, t);
@@ -133,8 +135,9 @@ void disposer_controles(etat_panneau& e) {
     const UINT montrer = p.visible ? SWP_SHOWWINDOW : SWP_HIDEWINDOW;
     // A drop-down list's height includes its open list.
     const int liste = p.id == id_frequence || p.id == id_existant ? mise_a_l_echelle(200, e.dpi) : 0;
-    if (d) d = DeferWindowPos(d, c, nullptr, p.r.left, p.r.top, p.r.right - p.r.left, p.r.bottom - p.r.top + liste,
-                              SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS | montrer);
+    if (d)
+      d = DeferWindowPos(d, c, nullptr, p.r.left, p.r.top, p.r.right - p.r.left, p.r.bottom - p.r.top + liste,
+                         SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS | montrer);
   }
   if (d) EndDeferWindowPos(d);
   // The status bar's parts: the file, then four figures.
@@ -149,7 +152,8 @@ void disposer_controles(etat_panneau& e) {
   GetClientRect(table, &t);
   const int premiere = std::max<int>(e.m.car * 10, t.right / 4);
   ListView_SetColumnWidth(table, 0, premiere);
-  for (int k = 0; k < nombre_emplacements; ++k) ListView_SetColumnWidth(table, k + 1, (t.right - premiere) / nombre_emplacements);
+  for (int k = 0; k < nombre_emplacements; ++k)
+    ListView_SetColumnWidth(table, k + 1, (t.right - premiere) / nombre_emplacements);
   RedrawWindow(e.h, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
@@ -163,12 +167,14 @@ void remplir(etat_panneau& e) {
     poser_texte(e, id_courbe + c, sans_mnemonique(n.ea[c]));
     CheckDlgButton(e.h, id_courbe + c, e.cochees[c] ? BST_CHECKED : BST_UNCHECKED);
   }
-  for (int k = 0; k < nombre_sb; ++k) poser_texte(e, id_bascule + k, "&" + std::to_string(k) + "  " + sans_mnemonique(n.sb[k]));
+  for (int k = 0; k < nombre_sb; ++k)
+    poser_texte(e, id_bascule + k, "&" + std::to_string(k) + "  " + sans_mnemonique(n.sb[k]));
   poser_texte(e, id_sa_nom, sans_mnemonique(n.sa) + ":");
   poser_texte(e, id_appels_titre, "Calls the DLL made to the simulated devices (shown, not carried out):");
   poser_texte(e, id_graphique, "chart of the ticked analog inputs over the last 10 seconds");
   HWND frequence = GetDlgItem(e.h, id_frequence);
-  for (double f : frequences) SendMessageW(frequence, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(en_utf16(afficher(f) + " Hz").c_str()));
+  for (double f : frequences)
+    SendMessageW(frequence, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(en_utf16(afficher(f) + " Hz").c_str()));
   SendMessageW(frequence, CB_SETCURSEL, frequence_defaut, 0);
   HWND existant = GetDlgItem(e.h, id_existant);
   for (const wchar_t* m : modes) SendMessageW(existant, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(m));
@@ -224,16 +230,21 @@ void demarrer_journal(etat_panneau& e) {
     SetFocus(GetDlgItem(e.h, id_journal_fichier));
     return;
   }
-  const auto mode = static_cast<mode_ouverture>(std::clamp<LRESULT>(SendDlgItemMessageW(e.h, id_existant, CB_GETCURSEL, 0, 0), 0, 2));
+  const auto mode =
+      static_cast<mode_ouverture>(std::clamp<LRESULT>(SendDlgItemMessageW(e.h, id_existant, CB_GETCURSEL, 0, 0), 0, 2));
   commande c = ordonner(ordre::demarrer_journal);
   c.separateur = IsDlgButtonChecked(e.h, id_point_virgule) == BST_CHECKED ? ';' : ',';
-  c.frequence = frequences[std::clamp<LRESULT>(SendDlgItemMessageW(e.h, id_frequence, CB_GETCURSEL, 0, 0), 0, std::size(frequences) - 1)];
+  c.frequence = frequences[std::clamp<LRESULT>(SendDlgItemMessageW(e.h, id_frequence, CB_GETCURSEL, 0, 0), 0,
+                                               std::size(frequences) - 1)];
   if (auto echec = ouvrir_journal(c.j, chemin, mode, entete_csv(e.s->n, {c.separateur}))) {
-    std::string t = echec->genre == echec_journal::existe
-                        ? chemin + " exists already.\n\nThe panel never replaces a file silently: choose Append (to add rows to a log "
-                                   "with the same columns) or Replace under \"If it exists\", or give another name."
-                        : echec->message + ".";
-    dire(e, echec->genre == echec_journal::existe ? chemin + " exists: choose Append or Replace, or another name" : echec->message);
+    std::string t =
+        echec->genre == echec_journal::existe
+            ? chemin +
+                  " exists already.\n\nThe panel never replaces a file silently: choose Append (to add rows to a log "
+                  "with the same columns) or Replace under \"If it exists\", or give another name."
+            : echec->message + ".";
+    dire(e, echec->genre == echec_journal::existe ? chemin + " exists: choose Append or Replace, or another name"
+                                                  : echec->message);
     MessageBoxW(e.h, en_utf16(t).c_str(), L"gameport panel: cannot start the log", MB_OK | MB_ICONWARNING);
     return;
   }
@@ -325,7 +336,9 @@ LRESULT CALLBACK procedure(HWND h, UINT m, WPARAM w, LPARAM l) {
       if (LOWORD(w) == WA_INACTIVE && e) e->focus = GetFocus();
       break;
     case WM_SETFOCUS: {
-      HWND f = e && e->focus && IsChild(h, e->focus) && IsWindowEnabled(e->focus) ? e->focus : GetNextDlgTabItem(h, nullptr, FALSE);
+      HWND f = e && e->focus && IsChild(h, e->focus) && IsWindowEnabled(e->focus)
+                   ? e->focus
+                   : GetNextDlgTabItem(h, nullptr, FALSE);
       if (f) SetFocus(f);
       return 0;
     }
@@ -370,9 +383,7 @@ LRESULT CALLBACK procedure(HWND h, UINT m, WPARAM w, LPARAM l) {
     case WM_COMMAND:
       if (e) commander(*e, LOWORD(w), HIWORD(w));
       return 0;
-    case message_echantillon:
-      montrer(*e, prendre_publication(e->ech));
-      return 0;
+    case message_echantillon: montrer(*e, prendre_publication(e->ech)); return 0;
     case WM_TIMER:
       if (w == minuterie_defilement) defiler(*e);
       return 0;
@@ -414,10 +425,11 @@ HWND ouvrir_fenetre(HINSTANCE instance, session& s, int affichage) {
   // Roomy where the screen allows, never beyond it, never below 640x480.
   RECT travail{0, 0, mise_a_l_echelle(1024, dpi), mise_a_l_echelle(768, dpi)};
   SystemParametersInfoW(SPI_GETWORKAREA, 0, &travail, 0);
-  const SIZE taille = {std::max(mise_a_l_echelle(640, dpi), std::min<int>(mise_a_l_echelle(960, dpi), travail.right - travail.left)),
-                       std::max(mise_a_l_echelle(480, dpi), std::min<int>(mise_a_l_echelle(680, dpi), travail.bottom - travail.top))};
-  HWND h = CreateWindowExW(etendu, classe_fenetre, en_utf16("gameport panel: " + s.n.titre).c_str(), style, CW_USEDEFAULT,
-                           CW_USEDEFAULT, taille.cx, taille.cy, nullptr, nullptr, instance, &e);
+  const SIZE taille = {
+      std::max(mise_a_l_echelle(640, dpi), std::min<int>(mise_a_l_echelle(960, dpi), travail.right - travail.left)),
+      std::max(mise_a_l_echelle(480, dpi), std::min<int>(mise_a_l_echelle(680, dpi), travail.bottom - travail.top))};
+  HWND h = CreateWindowExW(etendu, classe_fenetre, en_utf16("gameport panel: " + s.n.titre).c_str(), style,
+                           CW_USEDEFAULT, CW_USEDEFAULT, taille.cx, taille.cy, nullptr, nullptr, instance, &e);
   if (!h) {
     arreter(e.ech);  // started by WM_CREATE before the window was refused
     return nullptr;

@@ -66,8 +66,10 @@ void dessiner(HDC dc, RECT r, const courbes& g, const contexte_dessin& c) {
   for (int k = 0; k <= static_cast<int>(g.duree); k += 5) {
     const int xk = zone.right - static_cast<int>(std::lround(k / g.duree * w));
     // "now" ends at the right edge; the others are centred on their line.
-    const RECT e{xk - tm.tmAveCharWidth * (k == 0 ? 8 : 4), bas + 1, k == 0 ? zone.right : xk + tm.tmAveCharWidth * 4, r.bottom};
-    ecrire(dc, e, k == 0 ? L"now" : L"-" + std::to_wstring(k) + L" s", p.attenue, (k == 0 ? DT_RIGHT : DT_CENTER) | DT_TOP | DT_SINGLELINE);
+    const RECT e{xk - tm.tmAveCharWidth * (k == 0 ? 8 : 4), bas + 1, k == 0 ? zone.right : xk + tm.tmAveCharWidth * 4,
+                 r.bottom};
+    ecrire(dc, e, k == 0 ? L"now" : L"-" + std::to_wstring(k) + L" s", p.attenue,
+           (k == 0 ? DT_RIGHT : DT_CENTER) | DT_TOP | DT_SINGLELINE);
   }
 
   const bool une = std::any_of(std::begin(g.cochees), std::end(g.cochees), [](bool b) { return b; });

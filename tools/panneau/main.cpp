@@ -57,7 +57,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int affichage) {
   }
   HWND h = ouvrir_fenetre(instance, s, affichage);
   if (!h) {
-    boite("The panel's window cannot be made: " + commun::message_systeme(GetLastError()) + ".", "gameport panel", MB_OK | MB_ICONERROR);
+    boite("The panel's window cannot be made: " + commun::message_systeme(GetLastError()) + ".", "gameport panel",
+          MB_OK | MB_ICONERROR);
     return 1;
   }
   MSG m;

@@ -185,8 +185,9 @@ void montrer(etat_panneau& e, publication p) {
   // The chart moves with the clock, its timer redraws it.
   const bool graphique_mobile = !courbes_immobiles(donnees_courbes(e));
   const croix x = donnees_croix(e);
-  if (x.x != e.manche.x || x.y != e.manche.y || x.l != e.manche.l || x.extremes != e.manche.extremes || x.xmin != e.manche.xmin ||
-      x.xmax != e.manche.xmax || x.ymin != e.manche.ymin || x.ymax != e.manche.ymax || trainee_mobile(x)) {
+  if (x.x != e.manche.x || x.y != e.manche.y || x.l != e.manche.l || x.extremes != e.manche.extremes ||
+      x.xmin != e.manche.xmin || x.xmax != e.manche.xmax || x.ymin != e.manche.ymin || x.ymax != e.manche.ymax ||
+      trainee_mobile(x)) {
     e.manche = x;
     redessiner(e, id_croix);
   }
@@ -233,7 +234,8 @@ void montrer(etat_panneau& e, publication p) {
   if (!messages.empty()) poser_texte(e, id_avis, messages.back());
   montrer_journal(e);
   if (erreur)
-    MessageBoxW(e.h, en_utf16("The log stopped: " + *erreur + ".").c_str(), L"gameport panel: log stopped", MB_OK | MB_ICONERROR);
+    MessageBoxW(e.h, en_utf16("The log stopped: " + *erreur + ".").c_str(), L"gameport panel: log stopped",
+                MB_OK | MB_ICONERROR);
 }
 
 }  // namespace panneau

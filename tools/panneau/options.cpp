@@ -40,15 +40,32 @@ std::string instant(reglages& r, const std::string& v) {
     r.simuler = true;
     return {};
   }
-  return "bad value for --sim-time: '" + v + "' (" + (l.valide ? "" : l.raison + "; ") + "a number from 0 up to 1000000)";
+  return "bad value for --sim-time: '" + v + "' (" + (l.valide ? "" : l.raison + "; ") +
+         "a number from 0 up to 1000000)";
 }
 
 const option_t options[] = {
-    {"--simulate", false, [](reglages& r, const std::string&) { r.simuler = true; return std::string(); }},
+    {"--simulate", false,
+     [](reglages& r, const std::string&) {
+       r.simuler = true;
+       return std::string();
+     }},
     {"--sim-time", true, instant},
-    {"--version", false, [](reglages& r, const std::string&) { r.version = true; return std::string(); }},
-    {"--help", false, [](reglages& r, const std::string&) { r.aide = true; return std::string(); }},
-    {"-h", false, [](reglages& r, const std::string&) { r.aide = true; return std::string(); }},
+    {"--version", false,
+     [](reglages& r, const std::string&) {
+       r.version = true;
+       return std::string();
+     }},
+    {"--help", false,
+     [](reglages& r, const std::string&) {
+       r.aide = true;
+       return std::string();
+     }},
+    {"-h", false,
+     [](reglages& r, const std::string&) {
+       r.aide = true;
+       return std::string();
+     }},
 };
 
 }  // namespace
@@ -64,7 +81,8 @@ lecture_options lire_options(const std::vector<std::string>& arguments) {
       valeur = nom.substr(egal + 1);
       nom.resize(egal);
     }
-    const auto o = std::find_if(std::begin(options), std::end(options), [&](const option_t& x) { return nom == x.nom; });
+    const auto o =
+        std::find_if(std::begin(options), std::end(options), [&](const option_t& x) { return nom == x.nom; });
     if (o == std::end(options)) {
       l.erreur = nom.rfind("-", 0) == 0 ? "unknown option '" + nom + "'" : "unexpected argument '" + nom + "'";
     } else if (std::find(vues.begin(), vues.end(), nom) != vues.end()) {

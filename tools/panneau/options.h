@@ -7,8 +7,8 @@
 namespace panneau {
 
 struct reglages {
-  bool simuler = false;            // --simulate
-  std::optional<double> instant;   // --sim-time: the simulation frozen at this time (implies --simulate)
+  bool simuler = false;           // --simulate
+  std::optional<double> instant;  // --sim-time: the simulation frozen at this time (implies --simulate)
   bool aide = false, version = false;
 };
 

@@ -29,7 +29,8 @@ HPEN stylo(COLORREF c, int largeur, int style) {
   if (style == PS_SOLID) return CreatePen(PS_SOLID, largeur, c);
   // Styled lines wider than a pixel need a geometric pen.
   LOGBRUSH lb{BS_SOLID, c, 0};
-  return ExtCreatePen(PS_GEOMETRIC | static_cast<DWORD>(style) | PS_ENDCAP_FLAT, static_cast<DWORD>(largeur), &lb, 0, nullptr);
+  return ExtCreatePen(PS_GEOMETRIC | static_cast<DWORD>(style) | PS_ENDCAP_FLAT, static_cast<DWORD>(largeur), &lb, 0,
+                      nullptr);
 }
 
 void ecrire(HDC dc, const RECT& r, const std::wstring& t, COLORREF c, UINT format) {

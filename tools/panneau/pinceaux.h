@@ -12,7 +12,8 @@ namespace panneau {
 // Selects an object into a DC for the scope and deletes it afterwards.
 class selection {
  public:
-  selection(HDC dc, HGDIOBJ objet, bool a_detruire = true) : dc_(dc), objet_(objet), avant_(SelectObject(dc, objet)), detruire_(a_detruire) {}
+  selection(HDC dc, HGDIOBJ objet, bool a_detruire = true)
+      : dc_(dc), objet_(objet), avant_(SelectObject(dc, objet)), detruire_(a_detruire) {}
   ~selection() {
     SelectObject(dc_, avant_);
     if (detruire_) DeleteObject(objet_);

@@ -23,12 +23,16 @@ std::string extreme(const historique& h, int canal, bool haut) {
 }
 
 std::string nom_barre(const noms& n, const capacites& caps, const echantillon& e, int canal) {
-  const std::string quoi = !e.p.repond ? "no reading" : !axe_present(caps, canal) ? "absent on this joystick" : afficher(e.r.ead[canal]);
+  const std::string quoi = !e.p.repond                 ? "no reading"
+                           : !axe_present(caps, canal) ? "absent on this joystick"
+                                                       : afficher(e.r.ead[canal]);
   return n.ea[canal] + ": " + quoi;
 }
 
 std::string nom_voyant(const noms& n, const capacites& caps, const echantillon& e, int bouton) {
-  const std::string quoi = !bouton_present(caps, bouton) ? "absent on this joystick" : e.r.eb[bouton] ? "pressed" : "released";
+  const std::string quoi = !bouton_present(caps, bouton) ? "absent on this joystick"
+                           : e.r.eb[bouton]              ? "pressed"
+                                                         : "released";
   return n.eb[bouton] + ": " + quoi;
 }
 
@@ -64,12 +68,14 @@ std::string banniere(const publication& p) {
   if (p.e.simulee) return p.banniere;
   if (!p.e.p.repond)
     return "JOYSTICK 1 DOES NOT ANSWER (" + cause(p.e.p) +
-           "): the readings are what a host sees without one. The panel keeps polling; tick Simulated joystick to try it without one.";
+           "): the readings are what a host sees without one. The panel keeps polling; tick Simulated joystick to try "
+           "it without one.";
   return {};
 }
 
 std::string nom_journal(const std::string& dossier, const SYSTEMTIME& t) {
-  return dossier + format("gameport-%04u%02u%02u-%02u%02u%02u.csv", t.wYear, t.wMonth, t.wDay, t.wHour, t.wMinute, t.wSecond);
+  return dossier +
+         format("gameport-%04u%02u%02u-%02u%02u%02u.csv", t.wYear, t.wMonth, t.wDay, t.wHour, t.wMinute, t.wSecond);
 }
 
 etat_barre barre_etat(const etat_journal& j, double maintenant, const std::string& dernier) {

@@ -20,7 +20,10 @@ void dessiner(HDC dc, RECT r, const voyant& v, const contexte_dessin& c) {
   Ellipse(dc, x, y, x + d, y + d);
   selection police(dc, c.police, false);
   const RECT disque{x, y, x + d, y + d};
-  ecrire(dc, disque, std::to_wstring(v.numero), v.allume ? p.texte_surligne : v.present ? p.texte : p.attenue,
+  ecrire(dc, disque, std::to_wstring(v.numero),
+         v.allume    ? p.texte_surligne
+         : v.present ? p.texte
+                     : p.attenue,
          DT_CENTER | DT_VCENTER | DT_SINGLELINE);
 }
 

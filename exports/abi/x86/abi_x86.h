@@ -34,13 +34,12 @@ struct etendu {  // the x87's 80-bit register format, as fldt reads it
 
 // The same real in 80-bit form: exact for every double and float, NaN payloads
 // and subnormals included (the wider exponent makes every subnormal normal).
-constexpr etendu etendre(std::uint64_t signe, std::uint32_t exposant, std::uint64_t fraction,
-                         int bits_fraction, int biais) {
+constexpr etendu etendre(std::uint64_t signe, std::uint32_t exposant, std::uint64_t fraction, int bits_fraction,
+                         int biais) {
   const std::uint16_t s = static_cast<std::uint16_t>(signe << 15);
   const int decalage = 63 - bits_fraction;
   const std::uint32_t tout_un = bits_fraction == 52 ? 0x7FF : 0xFF;
-  if (exposant == tout_un)
-    return {(1ull << 63) | (fraction << decalage), static_cast<std::uint16_t>(s | 0x7FFF)};
+  if (exposant == tout_un) return {(1ull << 63) | (fraction << decalage), static_cast<std::uint16_t>(s | 0x7FFF)};
   if (exposant == 0) {
     if (fraction == 0) return {0, s};
     const int zeros = std::countl_zero(fraction);
@@ -53,8 +52,7 @@ constexpr etendu etendre(std::uint64_t signe, std::uint32_t exposant, std::uint6
 }
 
 constexpr etendu etendre(noyau::reel r) {
-  return etendre(r.bits >> 63, static_cast<std::uint32_t>(r.bits >> 52) & 0x7FF, r.bits & ((1ull << 52) - 1), 52,
-                 1023);
+  return etendre(r.bits >> 63, static_cast<std::uint32_t>(r.bits >> 52) & 0x7FF, r.bits & ((1ull << 52) - 1), 52, 1023);
 }
 
 constexpr etendu etendre(noyau::reel32 r) {

@@ -130,9 +130,10 @@ constexpr entree table[] = {
 static_assert(std::size(table) == 111);
 
 constexpr const char* noms_absents[] = {
-    "stdrsa", "eas", "sas", "rsas", "neas", "pstdsad", "pcead", "prsad", "psas", "eadstr", "stdeastr",
-    "ceastr", "stdrsadstr", "crsbstr", "titrestr", "stdtitreparam", "ctitreparam", "eaddouble",
-    "stdeaddouble", "titredouble", "peas", "_ea", "_stdea@4", "stdea@4", "EA", "Ea",
+    "stdrsa",   "eas",           "sas",         "rsas",      "neas",         "pstdsad",     "pcead",
+    "prsad",    "psas",          "eadstr",      "stdeastr",  "ceastr",       "stdrsadstr",  "crsbstr",
+    "titrestr", "stdtitreparam", "ctitreparam", "eaddouble", "stdeaddouble", "titredouble", "peas",
+    "_ea",      "_stdea@4",      "stdea@4",     "EA",        "Ea",
 };
 
 }  // namespace

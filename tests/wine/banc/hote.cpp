@@ -100,9 +100,7 @@ std::uint16_t lire_cw() {
   return cw;
 }
 
-void ecrire_cw(std::uint16_t cw) {
-  asm volatile("fclex\n\tfldcw %0" : : "m"(cw));
-}
+void ecrire_cw(std::uint16_t cw) { asm volatile("fclex\n\tfldcw %0" : : "m"(cw)); }
 
 std::uint32_t lire_mxcsr() {
   std::uint32_t m;

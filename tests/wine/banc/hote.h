@@ -29,11 +29,11 @@ argument f(float x);
 argument f_bits(std::uint32_t bits);
 
 struct valeur {
-  std::uint32_t eax = 0;         // integer results
-  std::uintptr_t pointeur = 0;   // text and pointer results (EAX, or all of RAX)
-  std::uint64_t reel_bits = 0;   // 'd' results, exactly
-  std::uint32_t simple_bits = 0; // 'f' results, exactly
-  std::uint16_t fsw = 0;         // x87 status word after the call
+  std::uint32_t eax = 0;          // integer results
+  std::uintptr_t pointeur = 0;    // text and pointer results (EAX, or all of RAX)
+  std::uint64_t reel_bits = 0;    // 'd' results, exactly
+  std::uint32_t simple_bits = 0;  // 'f' results, exactly
+  std::uint16_t fsw = 0;          // x87 status word after the call
 
   std::int32_t entier() const { return static_cast<std::int32_t>(eax); }
   const char* texte() const { return reinterpret_cast<const char*>(pointeur); }
@@ -92,8 +92,8 @@ class avec_cw {
 };
 
 // Control words a host may run with.
-inline constexpr std::uint16_t cw_defaut = 0x037F;        // all masked, 64-bit precision, nearest
-inline constexpr std::uint16_t cw_pascal = 0x1332;        // invalid, zero-divide, overflow unmasked
+inline constexpr std::uint16_t cw_defaut = 0x037F;  // all masked, 64-bit precision, nearest
+inline constexpr std::uint16_t cw_pascal = 0x1332;  // invalid, zero-divide, overflow unmasked
 inline constexpr std::uint16_t cw_arrondi_bas = 0x077F;
 inline constexpr std::uint16_t cw_arrondi_haut = 0x0B7F;
 inline constexpr std::uint16_t cw_arrondi_zero = 0x0F7F;

@@ -77,15 +77,15 @@ void installer(HMODULE dll, const positions& p) {
     sous_verrou v;
     table.fill(0);
   }
-  const intercept::services faux = {&joyGetPosEx_,      &joyGetPos_,       &mciSendStringA_, &GetKeyboardState_,
-                                     &SetKeyboardState_, &MapVirtualKeyA_, &keybd_event_};
+  const intercept::services faux = {&joyGetPosEx_,      &joyGetPos_,      &mciSendStringA_, &GetKeyboardState_,
+                                    &SetKeyboardState_, &MapVirtualKeyA_, &keybd_event_};
   const std::string manquant = intercept::remplacer_services(dll, faux);
   if (!manquant.empty()) ADD_FAILURE() << "the DLL does not import " << manquant;
 }
 
 compteurs lire() {
-  return {lectures_ex.load(), lectures.load(),  tables_lues.load(), tables_ecrites.load(),
-          balayages.load(),   frappes.load(),   commandes_cd.load()};
+  return {lectures_ex.load(), lectures.load(), tables_lues.load(), tables_ecrites.load(),
+          balayages.load(),   frappes.load(),  commandes_cd.load()};
 }
 
 std::array<BYTE, 256> table_clavier() {

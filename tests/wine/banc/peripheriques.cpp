@@ -94,9 +94,9 @@ void installer(HMODULE dll) {
   manette = {};
   clavier = {};
   mci = {};
-  const intercept::services faux = {&faux_joyGetPosEx,      &faux_joyGetPos,       &faux_mciSendStringA,
-                                     &faux_GetKeyboardState, &faux_SetKeyboardState, &faux_MapVirtualKeyA,
-                                     &faux_keybd_event};
+  const intercept::services faux = {&faux_joyGetPosEx,      &faux_joyGetPos,        &faux_mciSendStringA,
+                                    &faux_GetKeyboardState, &faux_SetKeyboardState, &faux_MapVirtualKeyA,
+                                    &faux_keybd_event};
   const std::string manquant = intercept::remplacer_services(dll, faux);
   if (!manquant.empty()) ADD_FAILURE() << "the DLL does not import " << manquant;
 }

@@ -26,18 +26,18 @@ struct manette_t : intercept::position_manette {
 
 struct appel_clavier {
   enum genre_t { lire_table, ecrire_table, balayage, frappe } genre;
-  UINT code = 0, type = 0;          // balayage: MapVirtualKeyA arguments
-  BYTE vk = 0, scan = 0;            // frappe: keybd_event arguments
+  UINT code = 0, type = 0;  // balayage: MapVirtualKeyA arguments
+  BYTE vk = 0, scan = 0;    // frappe: keybd_event arguments
   DWORD drapeaux = 0;
   ULONG_PTR extra = 0;
-  std::array<BYTE, 256> table{};    // ecrire_table: the table handed to SetKeyboardState
+  std::array<BYTE, 256> table{};  // ecrire_table: the table handed to SetKeyboardState
 };
 
 struct clavier_t {
-  std::array<BYTE, 256> table{};    // what GetKeyboardState reports
-  bool basculer = true;             // a synthesized release toggles the key's lock bit, as Windows does
+  std::array<BYTE, 256> table{};          // what GetKeyboardState reports
+  bool basculer = true;                   // a synthesized release toggles the key's lock bit, as Windows does
   std::function<UINT(UINT vk)> balayage;  // scan codes MapVirtualKeyA gives, when set; else code_balayage
-  std::function<void()> pendant;    // runs inside every keyboard call, after it is logged
+  std::function<void()> pendant;          // runs inside every keyboard call, after it is logged
   std::vector<appel_clavier> journal;
   std::vector<appel_clavier> frappes() const;  // the keybd_event calls only
 };
@@ -51,7 +51,7 @@ struct commande_mci {
 
 struct mci_t {
   MCIERROR statut = 0;
-  std::function<void()> pendant;    // runs inside the command, after it is logged: the tray is "moving"
+  std::function<void()> pendant;  // runs inside the command, after it is logged: the tray is "moving"
   std::vector<commande_mci> journal;
 };
 

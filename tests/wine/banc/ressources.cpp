@@ -13,8 +13,7 @@ namespace {
 std::size_t prive() {
   PROCESS_MEMORY_COUNTERS_EX m{};
   m.cb = sizeof m;
-  if (!GetProcessMemoryInfo(GetCurrentProcess(), reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&m), sizeof m))
-    return 0;
+  if (!GetProcessMemoryInfo(GetCurrentProcess(), reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&m), sizeof m)) return 0;
   return m.PrivateUsage != 0 ? m.PrivateUsage : m.PagefileUsage;
 }
 

@@ -7,9 +7,9 @@
 namespace ressources {
 
 struct mesure {
-  std::size_t prive;    // committed private bytes
-  std::size_t tas;      // bytes in use in the process heap
-  long poignees;        // open handles of the process, or -1 when unknown
+  std::size_t prive;  // committed private bytes
+  std::size_t tas;    // bytes in use in the process heap
+  long poignees;      // open handles of the process, or -1 when unknown
 };
 
 mesure mesurer();

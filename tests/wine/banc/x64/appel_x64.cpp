@@ -28,15 +28,9 @@ void placer(std::initializer_list<argument> args, cadre& c) {
         c.gpr[k] = dechets_gpr | static_cast<std::uint32_t>(a.bits);
         break;
       case 't':
-      case 'p':
-        c.gpr[k] = a.bits;
-        break;
-      case 'd':
-        c.xmm[k][0] = a.bits;
-        break;
-      case 'f':
-        c.xmm[k][0] = dechets_simple | static_cast<std::uint32_t>(a.bits);
-        break;
+      case 'p': c.gpr[k] = a.bits; break;
+      case 'd': c.xmm[k][0] = a.bits; break;
+      case 'f': c.xmm[k][0] = dechets_simple | static_cast<std::uint32_t>(a.bits); break;
     }
     ++k;
   }

@@ -7,17 +7,17 @@ namespace banc {
 
 struct cadre {
   const void* fonction;
-  std::uint64_t gpr[4];             // RCX, RDX, R8, R9 as loaded
-  std::uint64_t xmm[4][2];          // XMM0-XMM3 as loaded, low half first
+  std::uint64_t gpr[4];     // RCX, RDX, R8, R9 as loaded
+  std::uint64_t xmm[4][2];  // XMM0-XMM3 as loaded, low half first
   std::uint64_t rax_sortie;
   std::uint64_t xmm0_sortie[2];
   std::uint64_t rsp_avant, rsp_apres;  // at the call instruction, and after the return
-  std::uint64_t preserves[8];       // RBX, RBP, RDI, RSI, R12-R15 after the call
+  std::uint64_t preserves[8];          // RBX, RBP, RDI, RSI, R12-R15 after the call
   std::uint64_t xmm_preserves[10][2];  // XMM6-XMM15 after the call
   std::uint32_t mxcsr_avant, mxcsr_apres;
   std::uint16_t fcw_avant, inutilise[3];
   std::uint64_t rsp_hote;
-  std::uint8_t fpu[108];            // fnsave image right after the call
+  std::uint8_t fpu[108];  // fnsave image right after the call
 };
 
 static_assert(offsetof(cadre, gpr) == 8 && offsetof(cadre, xmm) == 40 && offsetof(cadre, rax_sortie) == 104);

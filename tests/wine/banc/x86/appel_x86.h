@@ -11,14 +11,14 @@ inline constexpr std::uint32_t canari_ebx = 0xB1B1B1B1, canari_esi = 0x5E5E5E5E,
 struct cadre {
   const void* fonction;
   std::uint32_t eax, edx, ecx;
-  std::uint32_t nombre;            // words of the stack image
-  const std::uint32_t* pile;       // word 0 lies next to the return address
+  std::uint32_t nombre;       // words of the stack image
+  const std::uint32_t* pile;  // word 0 lies next to the return address
   std::uint32_t eax_sortie, edx_sortie;
-  std::uint32_t bourrage;          // extra words pushed first, to vary alignment
+  std::uint32_t bourrage;  // extra words pushed first, to vary alignment
   std::uint32_t ebx, esi, edi, ebp;
   std::uint16_t fsw_avant, fsw_apres;
   std::uint32_t esp_hote, esp_avant, esp_apres;
-  std::uint8_t fpu[108];           // fnsave image right after the call
+  std::uint8_t fpu[108];  // fnsave image right after the call
 };
 
 static_assert(offsetof(cadre, eax_sortie) == 24 && offsetof(cadre, bourrage) == 32);

@@ -6,7 +6,7 @@ namespace {
 
 [[gnu::naked]] void appel_sad(const void* /*sad*/, const std::uint64_t* /*valeur*/, std::uint8_t* /*st0*/) {
   asm("movl 8(%esp), %ecx\n\t"
-      "pushl 4(%ecx)\n\t"   // the real's high half, then its low half next to the return address
+      "pushl 4(%ecx)\n\t"  // the real's high half, then its low half next to the return address
       "pushl (%ecx)\n\t"
       "xorl %eax, %eax\n\t"  // channel 0
       "call *12(%esp)\n\t"   // sad removes the 8 bytes
