@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "directs.h"
+#include "horloge.h"
 #include "intercept.h"
 #include "services.h"
 
@@ -37,17 +38,6 @@ std::uint64_t bits_pointes(const double* p) {
   std::uint64_t b;
   std::memcpy(&b, p, sizeof b);
   return b;
-}
-
-double secondes() {
-  static const double frequence = [] {
-    LARGE_INTEGER f;
-    QueryPerformanceFrequency(&f);
-    return static_cast<double>(f.QuadPart);
-  }();
-  LARGE_INTEGER t;
-  QueryPerformanceCounter(&t);
-  return static_cast<double>(t.QuadPart) / frequence;
 }
 
 bool court = false;
@@ -89,9 +79,9 @@ void calibrer(chrono& c) {
   const double cible = court ? 0.002 : 0.02;
   long n = 256;
   for (;;) {
-    const double t0 = secondes();
+    const double t0 = commun::secondes();
     c.b(n);
-    const double t = secondes() - t0;
+    const double t = commun::secondes() - t0;
     if (t >= cible / 4 || n >= (1L << 30)) {
       c.n = static_cast<long>(static_cast<double>(n) * cible / std::max(t, 1e-9)) + 1;
       return;
@@ -101,9 +91,9 @@ void calibrer(chrono& c) {
 }
 
 void courir(chrono& c) {
-  const double t0 = secondes();
+  const double t0 = commun::secondes();
   c.b(c.n);
-  c.meilleur = std::min(c.meilleur, (secondes() - t0) / static_cast<double>(c.n) * 1e9);
+  c.meilleur = std::min(c.meilleur, (commun::secondes() - t0) / static_cast<double>(c.n) * 1e9);
 }
 
 // Every chrono, calibrated, then run in turns.

@@ -167,9 +167,9 @@ class PythonModule(unittest.TestCase):
 
     @classmethod
     def setUpClass(cls):
-        spec = importlib.util.spec_from_file_location("gameport_genere", cls.CHEMIN)
-        cls.gameport = importlib.util.module_from_spec(spec)
-        spec.loader.exec_module(cls.gameport)
+        chargeur = importlib.util.spec_from_file_location("gameport_genere", cls.CHEMIN)
+        cls.gameport = importlib.util.module_from_spec(chargeur)
+        chargeur.loader.exec_module(cls.gameport)
 
     def setUp(self):
         self.dossier = tempfile.TemporaryDirectory()

@@ -53,7 +53,7 @@ TEST_F(Variantes, EveryMemberAnswersAsItsNativeOperation) {
         if (e->resultat == 'd')
           EXPECT_EQ(v.reel_bits, natif.reel_bits) << membre << " channel " << canal;
         else
-          EXPECT_EQ(v.eax, natif.eax) << membre << " channel " << canal;
+          EXPECT_EQ(v.eax(), natif.eax()) << membre << " channel " << canal;
         EXPECT_EQ(virtuel::manette.lectures_ex - membre_ex, requetes_ex) << membre << ": joystick queries";
         EXPECT_EQ(virtuel::manette.lectures - membre_pos, requetes) << membre << ": button queries";
       }

@@ -2,25 +2,13 @@
 
 #include <charconv>
 #include <cmath>
+#include <bit>
 #include <cstdint>
-#include <cstring>
 
 #include "numtext.h"
 
 namespace commun {
 namespace {
-
-double depuis_bits(std::uint64_t b) {
-  double x;
-  std::memcpy(&x, &b, sizeof x);
-  return x;
-}
-
-std::uint64_t en_bits(double x) {
-  std::uint64_t b;
-  std::memcpy(&b, &x, sizeof b);
-  return b;
-}
 
 std::string sans_blancs(const std::string& t) {
   const std::size_t debut = t.find_first_not_of(' ');
@@ -50,7 +38,7 @@ bool chiffre_non_nul(const std::string& t) {
 
 std::string texte_bibliotheque(double x) {
   char t[24];
-  numtext::reelentexte(en_bits(x), t);
+  numtext::reelentexte(std::bit_cast<std::uint64_t>(x), t);
   return t;
 }
 
@@ -83,7 +71,7 @@ lecture_nombre lire_nombre(const std::string& texte) {
     return l;
   }
   l.valide = true;
-  l.valeur = depuis_bits(p.bits);
+  l.valeur = std::bit_cast<double>(p.bits);
   if (std::isinf(l.valeur))
     l.raison = "beyond the range of 64-bit reals";
   else if (l.valeur == 0 && chiffre_non_nul(texte))

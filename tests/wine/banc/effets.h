@@ -52,7 +52,7 @@ inline void remettre(const bibliotheque& dll) {
 
 inline effets relever(const bibliotheque& dll, const valeur& v) {
   effets e;
-  e.eax = v.eax;
+  e.eax = v.eax();
   e.reel_bits = v.reel_bits;
   for (const virtuel::appel_clavier& a : virtuel::clavier.journal) {
     char m[64];

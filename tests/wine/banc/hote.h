@@ -29,15 +29,15 @@ argument f(float x);
 argument f_bits(std::uint32_t bits);
 
 struct valeur {
-  std::uint32_t eax = 0;          // integer results
-  std::uintptr_t pointeur = 0;    // text and pointer results (EAX, or all of RAX)
+  std::uintptr_t retour = 0;      // EAX, or all of RAX: integer, text and pointer results
   std::uint64_t reel_bits = 0;    // 'd' results, exactly
   std::uint32_t simple_bits = 0;  // 'f' results, exactly
   std::uint16_t fsw = 0;          // x87 status word after the call
 
-  std::int32_t entier() const { return static_cast<std::int32_t>(eax); }
-  const char* texte() const { return reinterpret_cast<const char*>(pointeur); }
-  const void* adresse() const { return reinterpret_cast<const void*>(pointeur); }
+  std::uint32_t eax() const { return static_cast<std::uint32_t>(retour); }
+  std::int32_t entier() const { return static_cast<std::int32_t>(eax()); }
+  const char* texte() const { return reinterpret_cast<const char*>(retour); }
+  const void* adresse() const { return reinterpret_cast<const void*>(retour); }
   double reel() const;
   float simple() const;
   // The real behind a 'P' result.

@@ -48,8 +48,7 @@ valeur appeler(const entree& e, const void* fonction, std::initializer_list<argu
   c.fonction = fonction;
   gp_executer(&c);
 
-  v.eax = static_cast<std::uint32_t>(c.rax_sortie);
-  v.pointeur = c.rax_sortie;
+  v.retour = c.rax_sortie;
   v.reel_bits = c.xmm0_sortie[0];
   v.simple_bits = static_cast<std::uint32_t>(c.xmm0_sortie[0]);
   EXPECT_EQ(c.rsp_apres, c.rsp_avant) << nom << ": RSP not restored";

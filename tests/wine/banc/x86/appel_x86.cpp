@@ -110,8 +110,7 @@ valeur appeler(const entree& e, const void* fonction, std::initializer_list<argu
   const std::uint16_t cw = lire_cw();
   gp_executer(&c);
 
-  v.eax = c.eax_sortie;
-  v.pointeur = c.eax_sortie;
+  v.retour = c.eax_sortie;
   v.fsw = c.fsw_apres;
   const int retire = static_cast<int>(c.esp_apres - c.esp_avant);
   EXPECT_EQ(retire, e.retire) << nom << ": bytes removed from the stack";
