@@ -1,11 +1,10 @@
 #pragma once
 // The seam between the adapters, which every architecture shares, and the
-// calling convention and floating-point unit of the one being built. Each
-// architecture's header provides, in namespace abi:
+// calling convention and floating-point unit of the one being built.
+// abi/conventions.h says how an export of each family is declared
+// (GP_REGISTRE, GP_STDCALL, GP_CDECL) and in which order a register member
+// takes two reals; each architecture's header provides, in namespace abi:
 //
-//   GP_REGISTRE, GP_STDCALL, GP_CDECL   how an export of each family is declared
-//   GP_DEUX_REELS_REGISTRE              the parameter list of the register
-//                                       family's two-real members (canal, valeur)
 //   reel_arg                            the type of a real parameter as the host passes it
 //   rendre(x)                           an export's result in the host's form: integers,
 //                                       texts and pointers untouched; noyau::reel,
@@ -33,13 +32,15 @@ struct reel_entier {
 
 }  // namespace abi
 
+#include "abi/conventions.h"
 #if defined(__i386__)
 #include "abi/x86/abi_x86.h"
-#elif defined(__x86_64__)
-#include "abi/x64/abi_x64.h"
 #else
-#error "gameport.dll is built for x86 (i686) or x64 (x86-64) only"
+#include "abi/x64/abi_x64.h"
 #endif
+
+// The parameter list of the register family's two-real members (canal, valeur).
+#define GP_DEUX_REELS_REGISTRE GP_ORDRE_DEUX_REELS(abi::reel_arg canal, abi::reel_arg valeur)
 
 // One export: calls the operation once and hands its result back in the
 // convention's form.

@@ -21,7 +21,7 @@
   GP_MEMBRE(REGISTRE, registre, T, (abi::reel_arg canal), reels::registre(canal)) \
   GP_MEMBRE(STDCALL, std_, T, (abi::reel_arg canal), reels::registre(canal))      \
   GP_MEMBRE(CDECL, c_, T, (abi::reel_arg canal), reels::registre(canal))
-// The register family's parameter order is the architecture's (see abi.h).
+// The register family's parameter order is the architecture's (see abi/conventions.h).
 #define GP_MEMBRES_DEUX(registre, std_, c_, T)                                                             \
   GP_MEMBRE(REGISTRE, registre, T, GP_DEUX_REELS_REGISTRE, reels::registre(canal, valeur))                 \
   GP_MEMBRE(STDCALL, std_, T, (abi::reel_arg canal, abi::reel_arg valeur), reels::registre(canal, valeur)) \

@@ -6,15 +6,10 @@
 // aligned on its own 32 bytes; the benchmark compares against their median.
 #include <cstdint>
 
-#if defined(__i386__)
-#define GP_REGISTRE extern "C" __declspec(dllexport) __attribute__((regparm(3), stdcall))
-#define GP_STDCALL extern "C" __declspec(dllexport) __attribute__((stdcall))
-#define GP_CDECL extern "C" __declspec(dllexport) __attribute__((cdecl))
-#else
-#define GP_REGISTRE extern "C" __declspec(dllexport)
-#define GP_STDCALL extern "C" __declspec(dllexport)
-#define GP_CDECL extern "C" __declspec(dllexport)
-#endif
+#include "abi/conventions.h"
+
+// An export of this DLL in the convention of one family, as gameport.dll declares it.
+#define GP_BASE(CONV) GP_##CONV __declspec(dllexport)
 
 namespace {
 // What the int-to-real shapes read, as readbacks read a stored value.
@@ -23,21 +18,21 @@ std::uint64_t places[4];  // where the pointer-result shape puts its real
 }  // namespace
 
 // One copy k of every shape: base_<shape>_<k>.
-#define GP_COPIE(k)                                                                                  \
-  GP_REGISTRE std::int32_t base_entier_registre_##k(std::int32_t c) { return c; }                    \
-  GP_STDCALL std::int32_t base_entier_stdcall_##k(std::int32_t c) { return c; }                      \
-  GP_CDECL std::int32_t base_entier_cdecl_##k(std::int32_t c) { return c; }                          \
-  GP_REGISTRE double base_lecture_registre_##k(std::int32_t c) { return valeurs[c & 3]; }            \
-  GP_STDCALL double base_lecture_stdcall_##k(std::int32_t c) { return valeurs[c & 3]; }              \
-  GP_CDECL double base_lecture_cdecl_##k(std::int32_t c) { return valeurs[c & 3]; }                  \
-  GP_REGISTRE double base_reel_registre_##k(double c) { return c; }                                  \
-  GP_STDCALL double base_reel_stdcall_##k(double c) { return c; }                                    \
-  GP_CDECL double base_reel_cdecl_##k(double c) { return c; }                                        \
-  GP_STDCALL const char* base_texte_##k(const char* c) { return c; }                                 \
-  GP_STDCALL const char* base_deux_textes_##k(const char* c, const char* v) { return c[0] ? c : v; } \
-  GP_REGISTRE const double* base_pointeur_##k(std::int32_t c) {                                      \
-    places[c & 3] = static_cast<std::uint64_t>(c);                                                   \
-    return reinterpret_cast<const double*>(&places[c & 3]);                                          \
+#define GP_COPIE(k)                                                                                        \
+  GP_BASE(REGISTRE) std::int32_t base_entier_registre_##k(std::int32_t c) { return c; }                    \
+  GP_BASE(STDCALL) std::int32_t base_entier_stdcall_##k(std::int32_t c) { return c; }                      \
+  GP_BASE(CDECL) std::int32_t base_entier_cdecl_##k(std::int32_t c) { return c; }                          \
+  GP_BASE(REGISTRE) double base_lecture_registre_##k(std::int32_t c) { return valeurs[c & 3]; }            \
+  GP_BASE(STDCALL) double base_lecture_stdcall_##k(std::int32_t c) { return valeurs[c & 3]; }              \
+  GP_BASE(CDECL) double base_lecture_cdecl_##k(std::int32_t c) { return valeurs[c & 3]; }                  \
+  GP_BASE(REGISTRE) double base_reel_registre_##k(double c) { return c; }                                  \
+  GP_BASE(STDCALL) double base_reel_stdcall_##k(double c) { return c; }                                    \
+  GP_BASE(CDECL) double base_reel_cdecl_##k(double c) { return c; }                                        \
+  GP_BASE(STDCALL) const char* base_texte_##k(const char* c) { return c; }                                 \
+  GP_BASE(STDCALL) const char* base_deux_textes_##k(const char* c, const char* v) { return c[0] ? c : v; } \
+  GP_BASE(REGISTRE) const double* base_pointeur_##k(std::int32_t c) {                                      \
+    places[c & 3] = static_cast<std::uint64_t>(c);                                                         \
+    return reinterpret_cast<const double*>(&places[c & 3]);                                                \
   }
 
 GP_COPIE(0)
@@ -49,3 +44,4 @@ GP_COPIE(5)
 GP_COPIE(6)
 
 #undef GP_COPIE
+#undef GP_BASE

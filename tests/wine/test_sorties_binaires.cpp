@@ -7,6 +7,7 @@
 #include <thread>
 #include <vector>
 
+#include "directs.h"
 #include "fixture.h"
 
 namespace {
@@ -129,8 +130,8 @@ TEST_F(SortiesBinaires, NamesAreWindows1252Bytes) {
 // Writers on slots 4 to 7 (no device) against readers: every read is a value
 // that was written to that very slot.
 TEST_F(SortiesBinaires, ConcurrentWritesAndReadsStayWhole) {
-  using sb_t = std::int32_t(__attribute__((regparm(3), stdcall))*)(std::int32_t, std::int32_t);
-  using rsb_t = std::int32_t(__attribute__((regparm(3), stdcall))*)(std::int32_t);
+  using sb_t = directs::registre<std::int32_t, std::int32_t, std::int32_t>;
+  using rsb_t = directs::registre<std::int32_t, std::int32_t>;
   const auto sb = reinterpret_cast<sb_t>(dll.adresse("sb"));
   const auto rsb = reinterpret_cast<rsb_t>(dll.adresse("rsb"));
   ASSERT_NE(sb, nullptr);

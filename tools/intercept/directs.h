@@ -1,41 +1,28 @@
 #pragma once
 // Exports called through plain function pointers, as a compiled host calls
 // them, for loops of millions of calls where a checked call would cost more
-// than the export. The types spell the three 32-bit conventions; in 64 bits
-// there is one convention and the three are the same type.
+// than the export. The types carry the conventions of the DLL's own seam; in
+// 64 bits there is one convention and the three are the same type.
 #include <windows.h>
 
 #include <cstdint>
 
+#include "abi/conventions.h"
+
 namespace directs {
 
-#if defined(__i386__)
 template <class R, class... A>
-using registre = R(__attribute__((regparm(3), stdcall)) *)(A...);
+using registre = R(GP_CONVENTION_REGISTRE *)(A...);
 template <class R, class... A>
-using stdcall_ = R(__attribute__((stdcall)) *)(A...);
+using stdcall_ = R(GP_CONVENTION_STDCALL *)(A...);
 template <class R, class... A>
-using cdecl_ = R(__attribute__((cdecl)) *)(A...);
-#else
-template <class R, class... A>
-using registre = R (*)(A...);
-template <class R, class... A>
-using stdcall_ = R (*)(A...);
-template <class R, class... A>
-using cdecl_ = R (*)(A...);
-#endif
+using cdecl_ = R(GP_CONVENTION_CDECL *)(A...);
 
 // The register family's members with two reals (sadouble, sbdouble), called
-// with (canal, valeur). In 32 bits the compiler pushes reals last to first
-// while the DLL takes them in declaration order, so they are handed over in
-// reverse; in 64 bits they go in XMM0 and XMM1 in declaration order.
+// with (canal, valeur) and handed over in the order the seam declares them.
 template <class R>
 R deux_reels(registre<R, double, double> f, double canal, double valeur) {
-#if defined(__i386__)
-  return f(valeur, canal);
-#else
-  return f(canal, valeur);
-#endif
+  return f GP_ORDRE_DEUX_REELS(canal, valeur);
 }
 
 // The export by name as a pointer of type F, or nullptr.

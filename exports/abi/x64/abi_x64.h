@@ -1,6 +1,6 @@
 #pragma once
 // The x86-64 side of the seam (see abi.h): one convention for every family,
-// the Microsoft x64 one, with reals in XMM registers and SSE as the
+// the Microsoft x64 one (conventions.h), with reals in XMM registers and SSE as the
 // floating-point unit. Reals cross as bit patterns (movq), which never raises
 // and never quiets a signalling NaN; the one conversion that follows the
 // host's rounding mode is cvtsd2si, run only on reals where it can neither
@@ -11,14 +11,6 @@
 
 #include "noyau.h"
 #include "reel.h"
-
-// The Microsoft x64 convention is the only one: the 32-bit families' attributes
-// have no meaning here and are left out.
-#define GP_REGISTRE extern "C"
-#define GP_STDCALL extern "C"
-#define GP_CDECL extern "C"
-// Declaration order, canal in XMM0 and valeur in XMM1, as for the other families.
-#define GP_DEUX_REELS_REGISTRE (abi::reel_arg canal, abi::reel_arg valeur)
 
 namespace abi {
 

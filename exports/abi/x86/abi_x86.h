@@ -1,25 +1,14 @@
 #pragma once
-// The 32-bit x86 side of the seam (see abi.h): three conventions, reals in
-// ST(0). Reals are handed to the host in ST(0) by an 80-bit load, which never
-// raises and never quiets a signalling NaN; conversions read the host's x87
-// rounding mode but never change it.
-//
-// Register convention: integer, text and pointer arguments in EAX, EDX, ECX;
-// real arguments on the stack in declaration order (the first declared farthest
-// from the return address); the callee removes them. regparm(3) with stdcall is
-// exactly that, except that the compiler pushes reals last to first: a member
-// with two reals therefore lists them to the compiler in reverse.
+// The 32-bit x86 side of the seam (see abi.h): three conventions (written in
+// conventions.h), reals in ST(0). Reals are handed to the host in ST(0) by an
+// 80-bit load, which never raises and never quiets a signalling NaN;
+// conversions read the host's x87 rounding mode but never change it.
 #include <bit>
 #include <cstdint>
 #include <type_traits>
 
 #include "noyau.h"
 #include "reel.h"
-
-#define GP_REGISTRE extern "C" __attribute__((regparm(3), stdcall))
-#define GP_STDCALL extern "C" __attribute__((stdcall))
-#define GP_CDECL extern "C" __attribute__((cdecl))
-#define GP_DEUX_REELS_REGISTRE (abi::reel_arg valeur, abi::reel_arg canal)
 
 namespace abi {
 
