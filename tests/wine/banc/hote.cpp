@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cstring>
 #include <vector>
 
@@ -17,26 +18,10 @@ argument d_bits(std::uint64_t bits) { return {'d', bits}; }
 argument f(float x) { return {'f', bits_de(x)}; }
 argument f_bits(std::uint32_t bits) { return {'f', bits}; }
 
-std::uint64_t bits_de(double x) {
-  std::uint64_t b;
-  std::memcpy(&b, &x, sizeof b);
-  return b;
-}
-std::uint32_t bits_de(float x) {
-  std::uint32_t b;
-  std::memcpy(&b, &x, sizeof b);
-  return b;
-}
-double double_de(std::uint64_t bits) {
-  double x;
-  std::memcpy(&x, &bits, sizeof x);
-  return x;
-}
-float float_de(std::uint32_t bits) {
-  float x;
-  std::memcpy(&x, &bits, sizeof x);
-  return x;
-}
+std::uint64_t bits_de(double x) { return std::bit_cast<std::uint64_t>(x); }
+std::uint32_t bits_de(float x) { return std::bit_cast<std::uint32_t>(x); }
+double double_de(std::uint64_t bits) { return std::bit_cast<double>(bits); }
+float float_de(std::uint32_t bits) { return std::bit_cast<float>(bits); }
 
 double valeur::reel() const { return double_de(reel_bits); }
 float valeur::simple() const { return float_de(simple_bits); }
