@@ -2,7 +2,7 @@
 // this export and its address returned. The members that query the joystick
 // leave the last-error code as the query and the slot lookup set it.
 #include "abi.h"
-#include "precision_simple.h"
+#include "conversions_reel32.h"
 #include "noyau.h"
 #include "resultats.h"
 
@@ -22,9 +22,13 @@ const float* garder(std::uint32_t& place, noyau::reel32 r) {
 
 }  // namespace
 
-GP_REGISTRE const double* pead(int32_t canal) { return garder(resultats::du_fil_brut().pead, noyau::ead(canal)); }
+GP_REGISTRE const double* pead(int32_t canal) {
+  return garder(resultats::du_fil_erreur_ecrasee().pead, noyau::ead(canal));
+}
 
-GP_STDCALL const double* pstdead(int32_t canal) { return garder(resultats::du_fil_brut().pstdead, noyau::ead(canal)); }
+GP_STDCALL const double* pstdead(int32_t canal) {
+  return garder(resultats::du_fil_erreur_ecrasee().pstdead, noyau::ead(canal));
+}
 
 // The value is read, never written. A null address stores nothing and answers
 // as an out-of-range write does.
@@ -39,9 +43,9 @@ GP_REGISTRE const double* psad(int32_t canal, const double* valeur) {
 }
 
 GP_STDCALL const float* pstdeas(int32_t canal) {
-  return garder(resultats::du_fil_brut().pstdeas, precision_simple::retrecir(noyau::ead(canal)));
+  return garder(resultats::du_fil_erreur_ecrasee().pstdeas, conversions_reel32::retrecir(noyau::ead(canal)));
 }
 
 GP_CDECL const float* pceas(int32_t canal) {
-  return garder(resultats::du_fil_brut().pceas, precision_simple::retrecir(noyau::ead(canal)));
+  return garder(resultats::du_fil_erreur_ecrasee().pceas, conversions_reel32::retrecir(noyau::ead(canal)));
 }

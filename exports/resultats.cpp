@@ -49,7 +49,7 @@ bloc* prendre() {
 
 }  // namespace
 
-par_fil& du_fil_brut() {
+par_fil& du_fil_erreur_ecrasee() {
   const DWORD i = index();
   if (i == TLS_OUT_OF_INDEXES) return secours;
   auto* b = static_cast<bloc*>(TlsGetValue(i));
@@ -62,7 +62,7 @@ par_fil& du_fil_brut() {
 
 par_fil& du_fil() {
   const DWORD erreur = GetLastError();  // TlsGetValue resets it; the host's stays as it was
-  par_fil& p = du_fil_brut();
+  par_fil& p = du_fil_erreur_ecrasee();
   SetLastError(erreur);
   return p;
 }

@@ -18,9 +18,9 @@ struct par_fil {
 // code is kept as the host left it.
 par_fil& du_fil();
 
-// The same, leaving the last-error code as TlsGetValue sets it: for exports
-// that query the joystick, which may set it anyway.
-par_fil& du_fil_brut();
+// The same, with the last-error code overwritten as TlsGetValue sets it: for
+// exports that query the joystick, which may set it anyway.
+par_fil& du_fil_erreur_ecrasee();
 
 // A thread ends: its block goes back to the pool for the next new thread.
 void fin_du_fil();

@@ -1,11 +1,11 @@
 // Single-precision members of the analog output and the constant input.
 #include "abi.h"
 #include "noyau.h"
-#include "precision_simple.h"
+#include "conversions_reel32.h"
 
+using conversions_reel32::elargir;
+using conversions_reel32::retrecir;
 using noyau::reel32;
-using precision_simple::elargir;
-using precision_simple::retrecir;
 using std::int32_t;
 
 namespace {

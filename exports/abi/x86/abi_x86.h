@@ -21,10 +21,11 @@ struct etendu {  // the x87's 80-bit register format, as fldt reads it
   std::uint16_t signe_exposant;
 };
 
-// The same real in 80-bit form: exact for every double and float, NaN payloads
-// and subnormals included (the wider exponent makes every subnormal normal).
-constexpr etendu etendre(std::uint64_t signe, std::uint32_t exposant, std::uint64_t fraction, int bits_fraction,
-                         int biais) {
+// The image of a double or float in the x87's 80-bit format, for an fldt: exact
+// for every one, NaN payloads and subnormals included (the wider exponent makes
+// every subnormal normal).
+constexpr etendu image_x87(std::uint64_t signe, std::uint32_t exposant, std::uint64_t fraction, int bits_fraction,
+                           int biais) {
   const std::uint16_t s = static_cast<std::uint16_t>(signe << 15);
   const int decalage = 63 - bits_fraction;
   const std::uint32_t tout_un = bits_fraction == 52 ? 0x7FF : 0xFF;
@@ -40,12 +41,13 @@ constexpr etendu etendre(std::uint64_t signe, std::uint32_t exposant, std::uint6
           static_cast<std::uint16_t>(s | (static_cast<int>(exposant) - biais + 16383))};
 }
 
-constexpr etendu etendre(noyau::reel r) {
-  return etendre(r.bits >> 63, static_cast<std::uint32_t>(r.bits >> 52) & 0x7FF, r.bits & ((1ull << 52) - 1), 52, 1023);
+constexpr etendu image_x87(noyau::reel r) {
+  return image_x87(r.bits >> 63, static_cast<std::uint32_t>(r.bits >> 52) & 0x7FF, r.bits & ((1ull << 52) - 1), 52,
+                   1023);
 }
 
-constexpr etendu etendre(noyau::reel32 r) {
-  return etendre(r.bits >> 31, (r.bits >> 23) & 0xFF, r.bits & ((1u << 23) - 1), 23, 127);
+constexpr etendu image_x87(noyau::reel32 r) {
+  return image_x87(r.bits >> 31, (r.bits >> 23) & 0xFF, r.bits & ((1u << 23) - 1), 23, 127);
 }
 
 // Leaves the real in ST(0) as the function's result; callers return this value
@@ -53,7 +55,7 @@ constexpr etendu etendre(noyau::reel32 r) {
 template <class R>
 [[gnu::always_inline]] inline auto en_st0(R r) {
   using T = std::conditional_t<std::is_same_v<R, noyau::reel>, double, float>;
-  const etendu e = etendre(r);
+  const etendu e = image_x87(r);
   T resultat;
   asm volatile("fldt %1" : "=t"(resultat) : "m"(e));
   return resultat;

@@ -4,7 +4,7 @@
 // setting changes them; narrowing follows the thread's rounding mode.
 #include "reel.h"
 
-namespace precision_simple {
+namespace conversions_reel32 {
 
 // Exact widening of a 32-bit real; a NaN keeps its payload and sign and is quiet.
 noyau::reel elargir(noyau::reel32 r);
@@ -14,4 +14,4 @@ noyau::reel elargir(noyau::reel32 r);
 // the top of its payload and is quiet.
 noyau::reel32 retrecir(noyau::reel r);
 
-}  // namespace precision_simple
+}  // namespace conversions_reel32

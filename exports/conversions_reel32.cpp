@@ -1,11 +1,11 @@
-#include "precision_simple.h"
+#include "conversions_reel32.h"
 
 #include <bit>
 #include <cstdint>
 
 #include "abi.h"
 
-namespace precision_simple {
+namespace conversions_reel32 {
 
 noyau::reel elargir(noyau::reel32 r) {
   const std::uint64_t signe = static_cast<std::uint64_t>(r.bits >> 31) << 63;
@@ -83,4 +83,4 @@ noyau::reel32 retrecir(noyau::reel r) {
   return {signe | static_cast<std::uint32_t>(resultat)};
 }
 
-}  // namespace precision_simple
+}  // namespace conversions_reel32
