@@ -10,8 +10,7 @@ set -eu
 action=$1
 WINEPREFIX=$(mkdir -p "$2" && cd "$2" && pwd)
 export WINEPREFIX
-export WINEDEBUG="${WINEDEBUG:--all}"
-export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=}"
+. "$(dirname "$0")/wine-environment.sh"
 
 case "$action" in
   start)

@@ -5,8 +5,7 @@
 here=$(cd "$(dirname "$0")" && pwd)
 : "${WINEPREFIX:=$here/../build/wineprefix}"
 export WINEPREFIX
-export WINEDEBUG="${WINEDEBUG:--all}"
-export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=}"
+. "$here/wine-environment.sh"
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
   "$here/wine-prefix.sh" start "$WINEPREFIX" || exit 1
 fi

@@ -1,8 +1,6 @@
 # Shared by the scripts: build folders, the Wine prefix, a persistent wineserver.
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 jobs=$(nproc 2>/dev/null || echo 2)
-export WINEDEBUG="${WINEDEBUG:--all}"
-export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=}"
 
 # The Windows architectures, each built in a tree of its own: build/x86, build/x64.
 architectures=(x86 x64)

@@ -34,5 +34,5 @@ if [[ ${#arguments[@]} -eq 0 && ! ( -t 0 && -t 1 ) ]]; then
   arguments=(--once)
 fi
 status=0
-wine "$monitor" "${arguments[@]}" || status=$?
+"$top/cmake/wine-run.sh" "$monitor" "${arguments[@]}" || status=$?
 exit "$status"
