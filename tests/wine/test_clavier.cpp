@@ -101,13 +101,13 @@ class Clavier : public Dll {
   bool nt_ = false;
 };
 
-#define SEULEMENT_NT() \
+#define GP_SEULEMENT_NT() \
   if (!nt_) GTEST_SKIP() << "this run reports a platform outside the NT family"
-#define SEULEMENT_AUTRE() \
+#define GP_SEULEMENT_AUTRE() \
   if (nt_) GTEST_SKIP() << "this DLL takes the NT way here"
 
 TEST_F(Clavier, NtComparesTheLockBitAndTogglesWithAPressAndARelease) {
-  SEULEMENT_NT();
+  GP_SEULEMENT_NT();
   for (const touche& t : touches) {
     for (const cas& c : table) {
       virtuel::clavier.table = {};
@@ -122,7 +122,7 @@ TEST_F(Clavier, NtComparesTheLockBitAndTogglesWithAPressAndARelease) {
 }
 
 TEST_F(Clavier, NtFetchesTheScanCodeAfreshBeforeEachEvent) {
-  SEULEMENT_NT();
+  GP_SEULEMENT_NT();
   UINT suivant = 0x20;
   virtuel::clavier.balayage = [&](UINT) { return suivant++; };
   dll("sb", {i(0), i(1)});
@@ -132,7 +132,7 @@ TEST_F(Clavier, NtFetchesTheScanCodeAfreshBeforeEachEvent) {
 }
 
 TEST_F(Clavier, NtReadsTheKeyboardAfreshOnEveryWrite) {
-  SEULEMENT_NT();
+  GP_SEULEMENT_NT();
   dll("sb", {i(1), i(1)});  // the virtual keyboard now shows Num Lock lit
   virtuel::clavier.journal.clear();
   dll("sb", {i(1), i(1)});
@@ -143,7 +143,7 @@ TEST_F(Clavier, NtReadsTheKeyboardAfreshOnEveryWrite) {
 }
 
 TEST_F(Clavier, OtherPlatformsHandBackTheWholeTableWithTheKeysByteReplaced) {
-  SEULEMENT_AUTRE();
+  GP_SEULEMENT_AUTRE();
   std::array<BYTE, 256> motif;
   for (int n = 0; n < 256; ++n) motif[n] = static_cast<BYTE>(n * 37 + 11);
   for (const touche& t : touches) {
@@ -161,6 +161,9 @@ TEST_F(Clavier, OtherPlatformsHandBackTheWholeTableWithTheKeysByteReplaced) {
     }
   }
 }
+
+#undef GP_SEULEMENT_NT
+#undef GP_SEULEMENT_AUTRE
 
 // GetVersionExA answered by a stand-in while the DLL loads: its entry point is
 // patched with a jump, so the DLL's process attach sees what the test scripts.
