@@ -1,9 +1,9 @@
 #include "check.h"
 
+#include <bit>
 #include <charconv>
 #include <cinttypes>
 #include <cstdio>
-#include <cstring>
 #include <string>
 
 #include "peers.h"
@@ -49,8 +49,7 @@ bool same_as_from_chars(const text_set& t, const std::vector<std::uint64_t>& got
         const char* p = t.text(i);
         double d = 0;
         std::from_chars(p + (*p == ' '), p + t.length[i], d);
-        std::uint64_t want;
-        std::memcpy(&want, &d, sizeof want);
+        const std::uint64_t want = std::bit_cast<std::uint64_t>(d);
         if (got[i] != want && wrong++ < 5)
             std::printf("  %s: \"%s\" gave %016" PRIx64 ", from_chars %016" PRIx64 "\n", t.name.c_str(), p, got[i],
                         want);

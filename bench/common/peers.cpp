@@ -1,9 +1,9 @@
 #include "peers.h"
 
+#include <bit>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
 #define FMT_HEADER_ONLY
 #include <fast_float/fast_float.h>
@@ -19,18 +19,6 @@ namespace {
 
 // Makes the compiler treat the bytes at p as read, so no formatting is dropped.
 inline void keep(const void* p) { asm volatile("" : : "g"(p) : "memory"); }
-
-std::uint64_t bits_of(double d) {
-    std::uint64_t b;
-    std::memcpy(&b, &d, sizeof b);
-    return b;
-}
-
-double double_of(std::uint64_t b) {
-    double d;
-    std::memcpy(&d, &b, sizeof d);
-    return d;
-}
 
 // The peers other than numtext and strtod take no leading blank: they are
 // handed the text after it, as a host would.
@@ -50,7 +38,7 @@ void parse_from_chars(const text_set& t, std::uint64_t* out) {
     parse_all(t, out, [](const char* p, const char* end) {
         double d = 0;
         std::from_chars(p + (*p == ' '), end, d);
-        return bits_of(d);
+        return std::bit_cast<std::uint64_t>(d);
     });
 }
 
@@ -58,12 +46,12 @@ void parse_fast_float(const text_set& t, std::uint64_t* out) {
     parse_all(t, out, [](const char* p, const char* end) {
         double d = 0;
         fast_float::from_chars(p + (*p == ' '), end, d);
-        return bits_of(d);
+        return std::bit_cast<std::uint64_t>(d);
     });
 }
 
 void parse_strtod(const text_set& t, std::uint64_t* out) {
-    parse_all(t, out, [](const char* p, const char*) { return bits_of(std::strtod(p, nullptr)); });
+    parse_all(t, out, [](const char* p, const char*) { return std::bit_cast<std::uint64_t>(std::strtod(p, nullptr)); });
 }
 
 template <class Format>
@@ -81,17 +69,18 @@ void format_numtext(const value_set& v) {
 
 void format_to_chars(const value_set& v) {
     format_all(v, [](std::uint64_t b, char* out) {
-        *std::to_chars(out, out + 39, double_of(b), std::chars_format::scientific, 14).ptr = '\0';
+        *std::to_chars(out, out + 39, std::bit_cast<double>(b), std::chars_format::scientific, 14).ptr = '\0';
     });
 }
 
 void format_fmt(const value_set& v) {
-    format_all(v,
-               [](std::uint64_t b, char* out) { *fmt::format_to(out, FMT_COMPILE("{:.14E}"), double_of(b)) = '\0'; });
+    format_all(v, [](std::uint64_t b, char* out) {
+        *fmt::format_to(out, FMT_COMPILE("{:.14E}"), std::bit_cast<double>(b)) = '\0';
+    });
 }
 
 void format_snprintf(const value_set& v) {
-    format_all(v, [](std::uint64_t b, char* out) { std::snprintf(out, 40, "%.14E", double_of(b)); });
+    format_all(v, [](std::uint64_t b, char* out) { std::snprintf(out, 40, "%.14E", std::bit_cast<double>(b)); });
 }
 
 #if NUMTEXT_BENCH_DOUBLE_CONVERSION
@@ -102,7 +91,7 @@ void parse_double_conversion(const text_set& t, std::uint64_t* out) {
                                                   nullptr);
     parse_all(t, out, [](const char* p, const char* end) {
         int used = 0;
-        return bits_of(conv.StringToDouble(p, static_cast<int>(end - p), &used));
+        return std::bit_cast<std::uint64_t>(conv.StringToDouble(p, static_cast<int>(end - p), &used));
     });
 }
 
@@ -110,7 +99,7 @@ void format_double_conversion(const value_set& v) {
     const dc::DoubleToStringConverter& conv = dc::DoubleToStringConverter::EcmaScriptConverter();
     format_all(v, [&conv](std::uint64_t b, char* out) {
         dc::StringBuilder sb(out, 40);
-        conv.ToExponential(double_of(b), 14, &sb);
+        conv.ToExponential(std::bit_cast<double>(b), 14, &sb);
         sb.Finalize();
     });
 }

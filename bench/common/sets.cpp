@@ -1,5 +1,6 @@
 #include "sets.h"
 
+#include <bit>
 #include <charconv>
 #include <cstring>
 #include <random>
@@ -8,12 +9,6 @@
 
 namespace numtext_bench {
 namespace {
-
-double double_of(std::uint64_t bits) {
-    double d;
-    std::memcpy(&d, &bits, sizeof d);
-    return d;
-}
 
 std::vector<std::uint64_t> random_finite(std::size_t count) {
     std::mt19937_64 rng(42);  // mt19937_64's output is the same everywhere
@@ -60,9 +55,9 @@ text_set texts_of(const value_set& v, text_form form, const char* form_name) {
             std::memcpy(buf, out, numtext::number_text_length);
             end = buf + numtext::number_text_length;
         } else if (form == text_form::shortest) {
-            end = std::to_chars(buf, buf + sizeof buf, double_of(b)).ptr;
+            end = std::to_chars(buf, buf + sizeof buf, std::bit_cast<double>(b)).ptr;
         } else {
-            end = std::to_chars(buf, buf + sizeof buf, double_of(b), std::chars_format::general, 17).ptr;
+            end = std::to_chars(buf, buf + sizeof buf, std::bit_cast<double>(b), std::chars_format::general, 17).ptr;
         }
         t.offset.push_back(static_cast<std::uint32_t>(t.chars.size()));
         t.length.push_back(static_cast<std::uint32_t>(end - buf));

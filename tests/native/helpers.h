@@ -1,5 +1,6 @@
 // Small conveniences shared by the numtext tests.
 #pragma once
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -8,17 +9,9 @@
 
 namespace testing_numtext {
 
-inline std::uint64_t bits_of(double d) {
-    std::uint64_t u;
-    std::memcpy(&u, &d, sizeof u);
-    return u;
-}
+constexpr std::uint64_t bits_of(double d) { return std::bit_cast<std::uint64_t>(d); }
 
-inline double double_of(std::uint64_t u) {
-    double d;
-    std::memcpy(&d, &u, sizeof d);
-    return d;
-}
+constexpr double double_of(std::uint64_t u) { return std::bit_cast<double>(u); }
 
 inline std::string number_text(std::uint64_t bits) {
     char out[24];
