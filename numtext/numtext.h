@@ -1,9 +1,11 @@
 // Number texts: decimal text to binary64 and binary64 to the 23-column text.
 //
 // Reals cross this interface as IEEE-754 binary64 bit patterns, never as
-// double: the library runs inside a 32-bit host whose x87 precision and
-// rounding settings would otherwise leak into the result. Both conversions use
-// integer arithmetic only, so they give the same answer whatever the host set.
+// double: the library runs inside hosts whose floating-point settings would
+// otherwise leak into the result (the x87 precision and rounding control of a
+// 32-bit host, the MXCSR rounding and flush-to-zero modes of a 64-bit one).
+// Both conversions use integer arithmetic only, so they give the same answer
+// whatever the host set, and raise no floating-point exception it unmasked.
 // They allocate nothing, keep no mutable state (safe from any thread) and need
 // no C runtime start-up.
 #pragma once
