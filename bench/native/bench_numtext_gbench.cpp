@@ -5,17 +5,16 @@
 // Each benchmark is one pass over a whole set; the figures are the fastest of
 // the repetitions, taken in random order.
 //
-//   bench_numtext [--count=N] [--print-reference] [Google Benchmark options]
+//   bench_numtext_gbench [--count=N] [--print-reference] [Google Benchmark options]
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "check.h"
+#include "options.h"
 #include "peers.h"
 #include "report.h"
 #include "sets.h"
@@ -67,27 +66,25 @@ report_table table_of(const char* title, const char* kind, std::span<const Peer>
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::size_t count = default_count;
-    bool reference = false;
+    common_options o;
     std::vector<char*> args{argv[0]};
     static char interleave[] = "--benchmark_enable_random_interleaving=true";
     static char repetitions[] = "--benchmark_repetitions=5";
     args.push_back(interleave);
     args.push_back(repetitions);
-    for (int i = 1; i < argc; ++i) {
-        if (std::strncmp(argv[i], "--count=", 8) == 0)
-            count = std::strtoul(argv[i] + 8, nullptr, 10);
-        else if (std::strcmp(argv[i], "--print-reference") == 0)
-            reference = true;
-        else
-            args.push_back(argv[i]);  // later options win over the defaults above
-    }
+    for (int i = 1; i < argc; ++i)
+        if (!take_common_option(argv[i], o)) args.push_back(argv[i]);  // later options win over the defaults above
     int n = static_cast<int>(args.size());
     benchmark::Initialize(&n, args.data());
-    if (benchmark::ReportUnrecognizedArguments(n, args.data()) || count == 0) return 2;
+    if (benchmark::ReportUnrecognizedArguments(n, args.data())) return 2;
+    if (o.count == 0) {
+        std::fprintf(stderr, "bench_numtext_gbench: --count needs a positive number\n");
+        return 2;
+    }
+    const std::size_t count = o.count;
 
     const input_sets sets = make_sets(count);
-    if (reference) {
+    if (o.print_reference) {
         print_reference(sets);
         return 0;
     }

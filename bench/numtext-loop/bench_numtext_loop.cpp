@@ -1,10 +1,11 @@
 // Number texts in the DLL's own code: numtext against the same toolchain's
-// conversions, on the same sets as the native benchmark, timed by a loop of
-// its own, since Google Benchmark is not built for the Windows targets (each peer over a whole set, minimum over the
-// repetitions, the sets and peers taken in turn within each repetition). Prints figures; asserts nothing but that
+// conversions, on the sets of bench_numtext_gbench, timed by a loop of its
+// own, since Google Benchmark is not built for the Windows targets: each peer
+// over a whole set, the fastest of the repetitions, the sets and peers taken
+// in turn within each repetition. Prints figures; asserts nothing but that
 // numtext's results are the native build's.
 //
-//   bench_numtext.exe [--count N] [--repetitions R] [--peers a,b,...] [--print-reference]
+//   bench_numtext_loop [--count=N] [--repetitions=R] [--peers=a,b,...] [--print-reference]
 //
 // --peers keeps numtext and the peers named (fast_float,to_chars for a quick
 // look at the targets).
@@ -12,12 +13,12 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <limits>
 #include <string_view>
 #include <vector>
 
 #include "check.h"
+#include "options.h"
 #include "peers.h"
 #include "report.h"
 #include "sets.h"
@@ -73,32 +74,30 @@ report_table time_all(const char* title, const std::vector<Peer>& peers, const s
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::size_t count = default_count;
+    common_options o;
     int repetitions = 7;
-    bool reference = false;
     std::string_view wanted;
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--count") == 0 && i + 1 < argc) {
-            count = std::strtoul(argv[++i], nullptr, 10);
-        } else if (std::strcmp(argv[i], "--repetitions") == 0 && i + 1 < argc) {
-            repetitions = std::atoi(argv[++i]);
-        } else if (std::strcmp(argv[i], "--peers") == 0 && i + 1 < argc) {
-            wanted = argv[++i];
-        } else if (std::strcmp(argv[i], "--print-reference") == 0) {
-            reference = true;
+        if (take_common_option(argv[i], o)) continue;
+        if (const char* r = option_value(argv[i], "--repetitions")) {
+            repetitions = std::atoi(r);
+        } else if (const char* w = option_value(argv[i], "--peers")) {
+            wanted = w;
         } else {
             std::fprintf(stderr,
-                         "usage: bench_numtext [--count N] [--repetitions R] [--peers a,b,...] [--print-reference]\n");
+                         "usage: bench_numtext_loop [--count=N] [--repetitions=R] [--peers=a,b,...] "
+                         "[--print-reference]\n");
             return 2;
         }
     }
+    const std::size_t count = o.count;
     if (count == 0 || repetitions <= 0) {
-        std::fprintf(stderr, "bench_numtext: the count and the repetitions must be positive\n");
+        std::fprintf(stderr, "bench_numtext_loop: the count and the repetitions must be positive\n");
         return 2;
     }
 
     const input_sets sets = make_sets(count);
-    if (reference) {
+    if (o.print_reference) {
         print_reference(sets);
         return 0;
     }
