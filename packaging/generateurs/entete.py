@@ -1,5 +1,6 @@
 """Writes gameport.h from its template (include/gameport.h.in) and the table:
-every export declared once, with its doc, in the section of its convention.
+every export declared once, with its doc, in the section of how a 32-bit host
+places its arguments (table.APPELS_X86).
 
     python3 entete.py TABLE TEMPLATE VERSION OUT.h
 """
@@ -16,7 +17,14 @@ TYPES_C = {
     "double_ptr": "const double*",
     "float_ptr": "const float*",
 }
-MACRO = {"register": "GAMEPORT_REGISTER", "stdcall": "GAMEPORT_STDCALL", "cdecl": "GAMEPORT_CDECL"}
+# The header's macro for each way of placing the arguments in 32 bits; a
+# register member with reals only is declared stdcall, which places it alike.
+MACRO = {
+    "registres": "GAMEPORT_REGISTER",
+    "comme_stdcall": "GAMEPORT_STDCALL",
+    "stdcall": "GAMEPORT_STDCALL",
+    "cdecl": "GAMEPORT_CDECL",
+}
 
 
 def parametres(args):
@@ -30,45 +38,44 @@ def commentaire(e, suite=""):
 
 
 def declaration(e, macro=None):
-    macro = macro or MACRO[e.convention]
+    macro = macro or MACRO[e.appel_x86]
     return f"{commentaire(e)}\nGAMEPORT_API {TYPES_C[e.resultat]} {macro} {e.nom}({parametres(e.args)});"
 
 
-def deux_reels_x86(e):
-    """The raw export through its import-table slot, and the inline function
-    of its name that takes (canal, valeur)."""
+def inverse_x86(e):
+    """A two-real register member in 32 bits: the export under the name
+    gameport_import_NAME, which takes its two reals the other way round, and
+    the inline function NAME over it that takes them in the table's order.
+    MSVC-style compilers bind the name through the linker's alternate names,
+    GCC-style ones through the import-table slot named in assembler (the
+    template declares the section for those two kinds only)."""
     brut = f"gameport_import_{e.nom}"
     a, b = e.args
     resultat = TYPES_C[e.resultat]
+    symbole = f"{e.nom}@{e.pile_x86}"
+    inverses = f"{TYPES_C[b.type]} {b.nom}, {TYPES_C[a.type]} {a.nom}"
     return "\n".join([
         commentaire(e, f" In 32 bits {brut} is the export itself, which takes {b.nom} first."),
-        f"extern {resultat}(GAMEPORT_STDCALL* const {brut})({TYPES_C[b.type]} {b.nom}, {TYPES_C[a.type]} {a.nom})"
-        f' __asm__("__imp__{e.nom}@{e.pile_x86}");',
-        f"static __inline__ {resultat} {e.nom}({parametres(e.args)}) {{ return {brut}({b.nom}, {a.nom}); }}",
+        "#if defined(_MSC_VER)",
+        f'#pragma comment(linker, "/alternatename:_{brut}@{e.pile_x86}=_{symbole}")',
+        f'#pragma comment(linker, "/alternatename:__imp__{brut}@{e.pile_x86}=__imp__{symbole}")',
+        f"GAMEPORT_API {resultat} GAMEPORT_STDCALL {brut}({inverses});",
+        "#else",
+        f'extern {resultat}(GAMEPORT_STDCALL* const {brut})({inverses}) __asm__("__imp__{symbole}");',
+        "#endif",
+        f"static __inline {resultat} {e.nom}({parametres(e.args)}) {{ return {brut}({b.nom}, {a.nom}); }}",
     ])
 
 
-def section(e):
-    """The header section of an export, as the template names them."""
-    if e.convention != "register":
-        return e.convention
-    if not e.reels_seuls:
-        return "registre"
-    return "deux_reels" if len(e.args) == 2 else "registre_reels"
-
-
 def generer(t, modele, version):
-    blocs = {"registre": [], "registre_reels": [], "deux_reels_x86": [], "deux_reels_x64": [], "stdcall": [],
-             "cdecl": []}
+    blocs = {appel: [] for appel in table.APPELS_X86}
+    blocs["stdcall_inverse_x64"] = []
     for e in t.exports:
-        s = section(e)
-        if s == "deux_reels":
-            blocs["deux_reels_x86"].append(deux_reels_x86(e))
-            blocs["deux_reels_x64"].append(declaration(e))
-        elif s == "registre_reels":
-            blocs[s].append(declaration(e, "GAMEPORT_STDCALL"))
+        if e.appel_x86 == "stdcall_inverse":
+            blocs["stdcall_inverse"].append(inverse_x86(e))
+            blocs["stdcall_inverse_x64"].append(declaration(e, "GAMEPORT_REGISTER"))
         else:
-            blocs[s].append(declaration(e))
+            blocs[e.appel_x86].append(declaration(e))
     majeure, mineure, correctif = version.split(".")
     return string.Template(modele).substitute(
         {nom: "\n".join(lignes) for nom, lignes in blocs.items()},

@@ -17,13 +17,15 @@ TYPES_CTYPES = {
 }
 
 
-def appel_32_bits(e):
-    """How a 32-bit ctypes host calls the export, if it can."""
-    if e.convention != "register":
-        return e.convention
-    if not e.reels_seuls:
-        return None
-    return "swapped" if len(e.args) == 2 else "stdcall"
+# How a 32-bit ctypes host calls each kind of export, if it can: ctypes places
+# arguments as stdcall (WinDLL) or cdecl (CDLL) does, never in registers.
+APPELS_32_BITS = {
+    "registres": None,
+    "comme_stdcall": "stdcall",
+    "stdcall_inverse": "swapped",
+    "stdcall": "stdcall",
+    "cdecl": "cdecl",
+}
 
 
 def entree(e):
@@ -31,7 +33,7 @@ def entree(e):
     arguments = ", ".join(types) + ("," if len(types) == 1 else "")
     doc = textwrap.wrap(f"{e.nom}({', '.join(a.nom for a in e.args)}): {e.doc}", 110,
                         initial_indent="    # ", subsequent_indent="    #   ")
-    appel = appel_32_bits(e)
+    appel = APPELS_32_BITS[e.appel_x86]
     appel = "None" if appel is None else f'"{appel}"'
     return "\n".join(doc + [f'    "{e.nom}": ({appel}, {TYPES_CTYPES[e.resultat]}, ({arguments})),'])
 

@@ -10,6 +10,7 @@ a message naming the export and the field, so that no generator has to guess:
         e.nom, e.convention, e.resultat         # "sadouble", "register", "double"
         [(a.nom, a.type) for a in e.args]       # [("canal", "double"), ("valeur", "double")]
         e.pile_x86                              # 16: argument bytes on the 32-bit stack
+        e.appel_x86                             # "stdcall_inverse": how a 32-bit host places them
     table.ecrire("out/gameport.xyz", texte)     # rewrites the file only if it changed
 
 A generator that fills a template (gameport.h.in, gameport.py.in, ...) hands
@@ -17,8 +18,9 @@ its function generer(table, template_text, version) to table.depuis_modele,
 which gives it the command line TABLE TEMPLATE VERSION OUT.
 
 Types come from one vocabulary (TYPES); conventions are the 32-bit ones
-(register, stdcall, cdecl). In 64 bits every export uses the Microsoft x64
-convention with its arguments in the order listed.
+(register, stdcall, cdecl), as the host authors' guide (docs/HOSTS.md, "The
+conventions at the machine level") describes them. In 64 bits every export
+uses the Microsoft x64 convention with its arguments in the order listed.
 
 Standard library only: the generators run at build time on any Python 3.
 """
@@ -38,6 +40,14 @@ TYPES = {
     "float_ptr": 4,
 }
 CONVENTIONS = ("register", "stdcall", "cdecl")
+# How a 32-bit host places an export's arguments, which is what the bindings
+# differ by: "registres", the register convention with something in registers,
+# which only a compiler that spells it can call; "comme_stdcall", a register
+# member whose arguments are all reals (or none), which puts nothing in
+# registers and is placed exactly as stdcall places it; "stdcall_inverse", such
+# a member with two reals, placed as stdcall places them taken the other way
+# round; and "stdcall" and "cdecl".
+APPELS_X86 = ("registres", "comme_stdcall", "stdcall_inverse", "stdcall", "cdecl")
 NOMBRE_EXPORTS = 111
 
 _NOM = re.compile(r"[a-z][a-z0-9_]*\Z")
@@ -72,10 +82,17 @@ class Export:
 
     @property
     def reels_seuls(self):
-        """Every argument a 64-bit real (or none): in 32 bits the register
-        convention then puts everything on the stack, as stdcall does, only
-        in the reverse order when there are two."""
+        """Every argument a 64-bit real (or none)."""
         return all(a.type == "double" for a in self.args)
+
+    @property
+    def appel_x86(self):
+        """How a 32-bit host places the arguments: one of APPELS_X86."""
+        if self.convention != "register":
+            return self.convention
+        if not self.reels_seuls:
+            return "registres"
+        return "stdcall_inverse" if len(self.args) == 2 else "comme_stdcall"
 
 
 @dataclass(frozen=True)

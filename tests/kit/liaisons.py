@@ -12,7 +12,7 @@ import table  # noqa: E402
 
 def liaison(e):
     ligne = f'  t[n].nom = "{e.nom}"; t[n++].adresse = (uintptr_t)&{e.nom};'
-    if e.convention == "register" and e.reels_seuls and len(e.args) == 2:
+    if e.appel_x86 == "stdcall_inverse":
         # In 32 bits the header's function of that name is an inline one over
         # the export's import-table slot.
         x86 = f'  t[n].nom = "{e.nom}"; t[n++].adresse = (uintptr_t)gameport_import_{e.nom};'
