@@ -76,7 +76,7 @@ def generer(t, modele, version):
             blocs["stdcall_inverse_x64"].append(declaration(e, "GAMEPORT_REGISTER"))
         else:
             blocs[e.appel_x86].append(declaration(e))
-    majeure, mineure, correctif = version.split(".")
+    majeure, mineure, correctif = table.parties_version(version)
     return string.Template(modele).substitute(
         {nom: "\n".join(lignes) for nom, lignes in blocs.items()},
         nombre=len(t.exports), version=version,

@@ -175,10 +175,21 @@ def charger(chemin):
         sys.exit(f"{chemin}: {e}")
 
 
+def parties_version(version):
+    """The major, minor and patch numbers of a version "1.2.3", as texts."""
+    parties = version.split(".")
+    if len(parties) != 3 or not all(p.isdigit() for p in parties):
+        sys.exit(f"{version!r} is not a version MAJOR.MINOR.PATCH")
+    return parties
+
+
 def ecrire(chemin, texte, encodage="utf-8", fin_de_ligne="\n"):
     """Writes a generated file, only when its content changes, so that what
     depends on it is not rebuilt for nothing."""
-    octets = texte.replace("\n", fin_de_ligne).encode(encodage)
+    try:
+        octets = texte.replace("\n", fin_de_ligne).encode(encodage)
+    except UnicodeEncodeError as e:
+        sys.exit(f"{chemin}: a character the table gives has no place in {encodage}: {e}")
     try:
         with open(chemin, "rb") as f:
             if f.read() == octets:

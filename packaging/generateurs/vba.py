@@ -48,8 +48,9 @@ def generer(t, modele, version):
             if a.type not in PARAMETRES:
                 sys.exit(f"vba.py: no VBA parameter form for {a.type} ({e.nom})")
     stdcall = [e for e in t.exports if e.convention == "stdcall"]
+    majeure, mineure, correctif = table.parties_version(version)
     return string.Template(modele).substitute(
-        version=version,
+        version=version, version_majeure=majeure, version_mineure=mineure, version_correctif=correctif,
         x64="\n".join(documente(e) for e in t.exports),
         vba7_x86="\n".join(declare(e, True) for e in stdcall),
         vb6="\n".join(declare(e, False) for e in stdcall))

@@ -25,6 +25,7 @@ from unittest import mock
 lecteur = argparse.ArgumentParser(add_help=False)
 lecteur.add_argument("--source", required=True)
 lecteur.add_argument("--generes", required=True)
+lecteur.add_argument("--version", required=True)
 options, reste = lecteur.parse_known_args()
 SOURCE, GENERES = os.path.abspath(options.source), os.path.abspath(options.generes)
 sys.path.insert(0, os.path.join(SOURCE, "packaging", "generateurs"))
@@ -308,6 +309,41 @@ class VbaModule(unittest.TestCase):
 
     def test_no_text_result_is_a_string(self):
         self.assertNotRegex(self.texte, r'Lib "gameport\.dll" \(.*\) As String')
+
+    def test_texts_are_read_as_windows_1252_whatever_the_system_code_page(self):
+        # VBA's own conversions (a String result, lstrcpynA into a String,
+        # StrConv) go through the system's ANSI code page.
+        debut = self.texte.index("Public Function Texte(")
+        corps = self.texte[debut:self.texte.index("End Function", debut)]
+        self.assertIn("Private Const WINDOWS_1252 As Long = 1252\r\n", self.texte)
+        self.assertRegex(corps, r"MultiByteToWideChar\(WINDOWS_1252, 0, adresse, n, StrPtr\(s\), n\)")
+        self.assertNotRegex(self.texte, r"lstrcpyn|StrConv")
+        # Each name text holds Windows-1252 bytes that the system code page of
+        # another language reads otherwise.
+        self.assertIn("Arrêt Défil".encode("cp1252"), b"Arr\xeat D\xe9fil")
+
+
+class Versions(unittest.TestCase):
+    """Every binding says the version it was made with, as a host can read it."""
+    # file, encoding, the line that holds the version
+    CAS = [
+        ("gameport.h", "utf-8", '#define GAMEPORT_VERSION "{v}"'),
+        ("gameport.h", "utf-8", "#define GAMEPORT_VERSION_MINOR {mineure}"),
+        ("gameport.py", "utf-8", 'VERSION = "{v}"'),
+        ("gameport.bas", "cp1252", 'Public Const GAMEPORT_VERSION As String = "{v}"'),
+        ("gameport.bas", "cp1252", "Public Const GAMEPORT_VERSION_MINOR As Long = {mineure}"),
+        ("gameport.pas", "cp1252", "  gameport_version = '{v}';"),
+        ("gameport.pas", "cp1252", "  gameport_version_minor = {mineure};"),
+    ]
+
+    def test_each_binding_carries_the_version(self):
+        majeure, mineure, correctif = options.version.split(".")
+        for fichier, encodage, ligne in self.CAS:
+            with self.subTest(fichier=fichier, ligne=ligne):
+                with open(os.path.join(GENERES, fichier), encoding=encodage, newline="") as f:
+                    lignes = f.read().replace("\r\n", "\n").split("\n")
+                attendue = ligne.format(v=options.version, mineure=mineure)
+                self.assertTrue(attendue in lignes, f"{fichier} has no line {attendue!r}")
 
 
 if __name__ == "__main__":
