@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The main job: installs what is missing (as root), builds the DLLs, the
-# monitors and the host kit, then starts the monitor under Wine: the 64-bit one,
+# The main job: installs what is missing (as root), builds the two Windows
+# trees, build/x86 and build/x64, then starts the monitor under Wine: the 64-bit one,
 # as a current Windows runs it, or with --arch x86 the 32-bit one. In a
 # terminal it shows the live view (q quits); with input or output redirected it
 # prints one snapshot. Other arguments go to the monitor (scripts/run.sh --help).
@@ -24,7 +24,6 @@ while [[ $# -gt 0 ]]; do
 done
 
 "$top/scripts/setup.sh"
-echo "== building the DLLs, the monitors and the host kit"
 build_windows
 start_wine "$arch"
 trap stop_wine EXIT

@@ -15,8 +15,8 @@ done < "$here/packages.txt"
 
 if [[ $(id -u) -ne 0 ]]; then
   echo "gameport: these Debian packages are missing: ${missing[*]}" >&2
-  echo "gameport: install them as root, for example:" >&2
-  echo "  sudo dpkg --add-architecture i386 && sudo apt-get update && sudo apt-get install -y ${missing[*]}" >&2
+  echo "gameport: run this again as root to install them, or install them as root with:" >&2
+  echo "  dpkg --add-architecture i386 && apt-get update && apt-get install -y ${missing[*]}" >&2
   exit 1
 fi
 
