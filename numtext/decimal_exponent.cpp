@@ -6,25 +6,15 @@
 namespace numtext {
 namespace {
 
-// A binary64 v reaches 10^k exactly when its bits reach these. Derived from
-// the 128-bit powers of ten, which are floors: any inexact one rounds up.
-constexpr std::uint64_t ceil_binary64(uint128 t, int s, bool exact) {
-    const int ex = 127 + s;
-    if (ex > 1023) return infinity_bits;
-    const bool normal = ex >= -1022;
-    const int p = normal ? 127 - 52 : -1074 - s;
-    const uint192 x{{t.lo, t.hi, 0}};
-    std::uint64_t m = bits_from(x, p);
-    if (!exact || any_below(x, p)) ++m;
-    if (normal) return (static_cast<std::uint64_t>(ex + 1022) << 52) + m;
-    return m;
-}
-
+// A binary64 v reaches 10^k exactly when its bits reach 10^k rounded up.
+// The 128-bit powers of ten are floors: an inexact one lies above its T.
 constexpr power_thresholds_t make_thresholds() {
     const pow10_table_t pow10s = make_pow10_table();
     power_thresholds_t th{};
-    for (int k = first_power; k <= last_power; ++k)
-        th.bits[k - first_power] = ceil_binary64(pow10s.t[k - pow10_min], pow10_shift(k), pow10_exact(k));
+    for (int k = first_power; k <= last_power; ++k) {
+        const uint128 t = pow10s.t[k - pow10_min];
+        th.bits[k - first_power] = round_binary64({{t.lo, t.hi, 0}}, pow10_shift(k), rounding::up, !pow10_exact(k));
+    }
     return th;
 }
 

@@ -2,6 +2,8 @@
 #pragma once
 #include <cstdint>
 
+#include "binary64.h"
+
 namespace numtext {
 
 // floor(log10(2^ex)) for -1074 <= ex <= 1023 (checked by the tests); the
@@ -21,7 +23,7 @@ extern const power_thresholds_t power_thresholds;
 // magnitude: the bits of a finite, nonzero, positive binary64.
 inline int decimal_exponent(std::uint64_t magnitude) noexcept {
     const int biased = static_cast<int>(magnitude >> 52);
-    const int ex = biased != 0 ? biased - 1023 : 63 - __builtin_clzll(magnitude) - 1074;
+    const int ex = biased != 0 ? biased + min_exponent - 1 : 63 - __builtin_clzll(magnitude) + subnormal_exponent;
     const int e = log10_pow2(ex);
     return magnitude >= power_thresholds.bits[e + 1 - first_power] ? e + 1 : e;
 }

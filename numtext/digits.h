@@ -2,6 +2,7 @@
 // only once the one before it is known not to be the NUL.
 #pragma once
 #include <cstdint>
+#include <cstring>
 
 namespace numtext {
 
@@ -9,6 +10,28 @@ namespace numtext {
 constexpr unsigned digit_value(char c) { return static_cast<unsigned>(static_cast<unsigned char>(c)) - '0'; }
 
 constexpr bool is_digit(char c) { return digit_value(c) <= 9; }
+
+// The four bytes at p as a word, the first in the low byte. All four must
+// be known to lie before or at the NUL.
+inline std::uint32_t load4(const char* p) {
+    std::uint32_t v;
+    std::memcpy(&v, p, sizeof v);
+#if __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
+    v = __builtin_bswap32(v);
+#endif
+    return v;
+}
+
+// The number that four digit values make, one a byte, the first in the low
+// byte: bytes 0 and 2 of v * 10 + (v >> 8) hold the two two-digit numbers.
+inline std::uint32_t four_digits_value(std::uint32_t v) {
+    v = v * 10 + (v >> 8);
+    return ((v & 0x00FF00FF) * (100 * 65536 + 1)) >> 16;
+}
+
+// The number the four digits at p make. XOR takes "0" off each digit
+// without a borrow reaching the next byte.
+inline std::uint32_t four_digits_at(const char* p) { return four_digits_value(load4(p) ^ 0x30303030); }
 
 // Up to four digits at p: appended to w, or making w when `fresh`; p moves
 // past them. Returns whether all four were digits, so that more may follow.
@@ -51,16 +74,16 @@ inline bool digits_step(const char*& p, Word& w) {
 // w * 10^n + the n digits at p (modulo 2^64, or 2^32 for a 32-bit w);
 // returns the first non-digit.
 template <class Word>
-inline const char* accumulate_digits(const char* p, Word& w) {
+inline const char* append_digits(const char* p, Word& w) {
     while (digits_step<false>(p, w)) {
     }
     return p;
 }
 
-// The digits at p as a number, the same way.
+// The digits at p as an integer, the same way (0 when there is none).
 template <class Word>
-inline const char* read_digits(const char* p, Word& w) {
-    if (digits_step<true>(p, w)) return accumulate_digits(p, w);
+inline const char* read_integer(const char* p, Word& w) {
+    if (digits_step<true>(p, w)) return append_digits(p, w);
     return p;
 }
 

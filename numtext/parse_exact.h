@@ -3,15 +3,9 @@
 #pragma once
 #include <cstdint>
 
-namespace numtext {
+#include "scan.h"
 
-// value = (the digits in [first, end), "." skipped, read as one integer) * 10^exponent
-struct significand {
-    const char* first;
-    const char* end;
-    std::int64_t count;  // digits in [first, end)
-    std::int64_t exponent;
-};
+namespace numtext {
 
 // Correctly rounded binary64 magnitude bits of the value, given a candidate
 // at most a few units below it. The value must lie below 10^327 and, when it has

@@ -3,14 +3,27 @@
 #pragma once
 #include <cstdint>
 
+#include "binary64.h"
 #include "pow10.h"
 #include "wide.h"
 
 namespace numtext {
 
-// Nearest binary64 magnitude bits to x * 2^e2, ties to even; x != 0.
-// Too large gives the infinity bits, too small zero.
-std::uint64_t round_binary64(uint192 x, int e2) noexcept;
+// Where w * 10^q, 0 < w < 10^19, needs rounding at all: from q = 309 on it is
+// at least 10^309, beyond the largest binary64, and rounds to infinity; below
+// pow10_min it is under 10^19 * 10^-343 = 10^-324, less than half the
+// smallest subnormal, and rounds to zero. The same holds for a value that lies
+// below (w + 1) * 10^q, the first 19 digits of a longer number.
+inline constexpr int max_scaled_q = 308;
+
+constexpr bool scaled_q_in_range(int q) {
+    return static_cast<unsigned>(q - pow10_min) <= static_cast<unsigned>(max_scaled_q - pow10_min);
+}
+
+// The bits of w * 10^q for w = 0 or q out of that range: zero or infinity.
+constexpr std::uint64_t out_of_range_bits(std::uint64_t w, int q) {
+    return w != 0 && q > max_scaled_q ? infinity_bits : 0;
+}
 
 struct estimate {
     std::uint64_t bits;  // rounding of a lower bound of the value: the answer or one unit below
@@ -28,15 +41,14 @@ inline estimate quick_binary64(std::uint64_t w, int q) {
     const int lz = __builtin_clzll(w);
     const uint128 u = mul_64x64(w, pow10_table.t[q - pow10_min].hi);
     const uint128 p{(u.hi << lz) | ((u.lo >> 1) >> (63 - lz)), u.lo << lz};
-    const int high = static_cast<int>(p.hi >> 63);                // P's top bit is bit 126 or 127
-    const int biased = 190 + 1022 + high + pow10_shift(q) - lz;   // the exponent field, less one
-    if (static_cast<unsigned>(biased) > 2045) return {0, false};  // not a normal result
-    // The 53 bits of the result and the rounding bit, rounded half up: the
-    // hidden bit adds one to the exponent field, and a carry to 2^53 moves to
-    // the next binade. No branch: the rounding bit is as likely set as clear.
+    const int high = static_cast<int>(p.hi >> 63);  // P's top bit is bit 126 or 127
+    const int ex = 190 + high + pow10_shift(q) - lz;
+    if (!normal_exponent(ex)) return {0, false};
+    // The 53 bits of the result and the rounding bit, rounded half up. No
+    // branch: the rounding bit is as likely set as clear.
     const int below = 9 + high;  // bits of P's high word below the rounding bit
     const std::uint64_t low_end = p.hi >> below;
-    const std::uint64_t bits = (static_cast<std::uint64_t>(biased) << 52) + ((low_end + 1) >> 1);
+    const std::uint64_t bits = normal_bits(ex, (low_end + 1) >> 1);
     if (q >= 0 && q <= pow10_exact_high_max) {  // P is the exact value: a tie goes to even
         const bool tie = (low_end & 1) != 0 && (p.hi & ((std::uint64_t{1} << below) - 1)) == 0 && p.lo == 0;
         return {bits - (tie && (low_end & 2) == 0), true};

@@ -2,6 +2,7 @@
 // digits rounded half up (one product, the full product and the exact stage
 // when undecided), then the layout, two digits at a time.
 #include "binary64.h"
+#include "column23.h"
 #include "decimal_exponent.h"
 #include "format_exact.h"
 #include "format_digits.h"
@@ -54,21 +55,22 @@ void reelentexte(std::uint64_t bits, char (&out)[24]) noexcept {
     if (magnitude > infinity_bits) return put_special("Nan", 3, out);
     if (magnitude == infinity_bits) return put_special(negative ? "-Inf" : "+Inf", 4, out);
 
+    using namespace column23;
     const digits15_t d = digits15(magnitude);
     // n = a * 10^8 + b: a holds the first seven digits, b the last eight.
     const std::uint32_t a = div_1e8(d.n);
     const std::uint32_t b = static_cast<std::uint32_t>(d.n) - a * 100000000u;
-    out[0] = negative ? '-' : ' ';
-    out[1] = static_cast<char>('0' + lead_and_six(a, out + 3));
-    out[2] = '.';
-    put_eight(out + 9, b);
-    out[17] = 'E';
-    out[18] = d.e < 0 ? '-' : '+';
-    const std::uint32_t e = static_cast<std::uint32_t>(d.e < 0 ? -d.e : d.e);
-    out[19] = '0';
-    out[20] = static_cast<char>('0' + e / 100);
-    put_pair(out + 21, e % 100);
-    out[23] = '\0';
+    out[sign] = negative ? '-' : ' ';
+    out[lead] = static_cast<char>('0' + lead_and_six(a, out + fraction));
+    out[point] = '.';
+    put_eight(out + fraction + 6, b);
+    out[mark] = 'E';
+    out[exponent_sign] = d.e < 0 ? '-' : '+';
+    const std::uint32_t e = static_cast<std::uint32_t>(d.e < 0 ? -d.e : d.e);  // at most 324
+    out[exponent] = '0';
+    out[exponent + 1] = static_cast<char>('0' + e / 100);
+    put_pair(out + exponent + 2, e % 100);
+    out[end] = '\0';
 }
 
 }  // namespace numtext
