@@ -33,58 +33,54 @@ inline std::uint32_t four_digits_value(std::uint32_t v) {
 // without a borrow reaching the next byte.
 inline std::uint32_t four_digits_at(const char* p) { return four_digits_value(load4(p) ^ 0x30303030); }
 
-// Up to four digits at p: appended to w, or making w when `fresh`; p moves
-// past them. Returns whether all four were digits, so that more may follow.
-// They make one number apart from w, so that w's chain of dependent
-// operations is one multiply-add per four digits. A byte is read only once
-// the one before it is known to be a digit.
+// Up to four digits at p: appended to w, or making w when `fresh`. Returns
+// how many there were; four, and more may follow. They make one number apart
+// from w, so that w's chain of dependent operations is one multiply-add per
+// four digits. A byte is read only once the one before it is known to be a
+// digit.
 template <bool fresh, class Word>
-inline bool digits_step(const char*& p, Word& w) {
+inline int digits_step(const char* p, Word& w) {
     const auto append = [&w](unsigned scale, unsigned x) { w = fresh ? Word{x} : w * scale + x; };
     const unsigned d0 = digit_value(p[0]);
     if (d0 > 9) {
         if (fresh) w = 0;
-        return false;
+        return 0;
     }
     const unsigned d1 = digit_value(p[1]);
     if (d1 > 9) {
         append(10, d0);
-        p += 1;
-        return false;
+        return 1;
     }
     const unsigned two = d0 * 10 + d1;
     const unsigned d2 = digit_value(p[2]);
     if (d2 > 9) {
         append(100, two);
-        p += 2;
-        return false;
+        return 2;
     }
     const unsigned three = two * 10 + d2;
     const unsigned d3 = digit_value(p[3]);
     if (d3 > 9) {
         append(1000, three);
-        p += 3;
-        return false;
+        return 3;
     }
     append(10000, three * 10 + d3);
-    p += 4;
-    return true;
+    return 4;
 }
 
 // w * 10^n + the n digits at p (modulo 2^64, or 2^32 for a 32-bit w);
 // returns the first non-digit.
 template <class Word>
 inline const char* append_digits(const char* p, Word& w) {
-    while (digits_step<false>(p, w)) {
-    }
-    return p;
+    int n;
+    while ((n = digits_step<false>(p, w)) == 4) p += 4;
+    return p + n;
 }
 
 // The digits at p as an integer, the same way (0 when there is none).
 template <class Word>
 inline const char* read_integer(const char* p, Word& w) {
-    if (digits_step<true>(p, w)) return append_digits(p, w);
-    return p;
+    const int n = digits_step<true>(p, w);
+    return n == 4 ? append_digits(p + 4, w) : p + n;
 }
 
 }  // namespace numtext

@@ -36,11 +36,11 @@ struct estimate {
 // more unit would carry into the rounding bit. Not decided: a result outside
 // the normal range, or that case. Needs 0 < w and pow10_min <= q <= pow10_max.
 inline estimate quick_binary64(std::uint64_t w, int q) {
-    // P is formed from w itself and shifted after, so that finding w's leading
-    // zeros (a slow instruction) overlaps the product instead of preceding it.
+    // w is shifted before the product: shifting the 128-bit product after
+    // would overlap finding w's leading zeros, but costs more instructions
+    // than that saves.
     const int lz = __builtin_clzll(w);
-    const uint128 u = mul_64x64(w, pow10_table.t[q - pow10_min].hi);
-    const uint128 p{(u.hi << lz) | ((u.lo >> 1) >> (63 - lz)), u.lo << lz};
+    const uint128 p = mul_64x64(w << lz, pow10_table.t[q - pow10_min].hi);
     const int high = static_cast<int>(p.hi >> 63);  // P's top bit is bit 126 or 127
     const int ex = 190 + high + pow10_shift(q) - lz;
     if (!normal_exponent(ex)) return {0, false};

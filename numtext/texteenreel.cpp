@@ -67,9 +67,14 @@ std::uint64_t texteenreel_bits(const char* text) noexcept {
     if (scaled_digits d; read_column23(text, d)) return rounded(d.w, d.q, text[column23::sign] == '-', text);
     const scanned s = scan(text);
     if (!s.valid) return malformed_text;
-    if (s.digits > fast_digits || s.exponent_digits > exact_exponent_digits) return general(text);
-    const int e = static_cast<int>(s.low_exponent);
-    return rounded(s.low_digits, (s.negative_exponent ? -e : e) - static_cast<int>(s.fraction), s.negative, text);
+    if (s.digits > fast_digits) return general(text);
+    int q = -static_cast<int>(s.fraction);
+    if (s.exponent_digits != 0) {
+        if (s.exponent_digits > exact_exponent_digits) return general(text);
+        const int e = static_cast<int>(s.low_exponent);
+        q += s.negative_exponent ? -e : e;
+    }
+    return rounded(s.low_digits, q, s.negative, text);
 }
 
 }  // namespace numtext

@@ -126,6 +126,12 @@ TEST(ParseSyntax, NeverReadsPastTheNul) {
     for (const auto& c : accepted) texts.push_back(c.text);
     for (const auto& c : rejected) texts.push_back(c[1]);
     texts.push_back("");
+    // Runs of digits that end at the NUL after each place of a four-digit step.
+    for (const char* run : {"1", "12", "123", "1234", "12345", "123456789"}) {
+        texts.push_back(run);
+        texts.push_back(std::string("1.") + run);
+        texts.push_back(std::string("1e") + run);
+    }
     texts.push_back("9007199254740993." + std::string(3000, '0') + "1");
     texts.push_back("0." + std::string(3000, '0'));
     texts.push_back("1e" + std::string(3000, '9'));
