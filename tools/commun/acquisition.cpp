@@ -1,8 +1,5 @@
 #include "acquisition.h"
 
-#include "nombres.h"
-#include "texte.h"
-
 namespace commun {
 namespace {
 
@@ -26,35 +23,35 @@ std::string non_simulable(const session& s, const std::string& manque) {
          " by name, so its device calls cannot be redirected";
 }
 
-void vers_systeme(session& s, const presence& p) {
+void vers_systeme(session& s) {
   simulation::retirer(s.d.module);
   s.simulee = false;
-  s.p = p;
+  s.p = s.reelle;
   s.caps = capacites_systeme();
 }
 
 // Follows joystick 1 between samples; says what changed.
 changement suivre(session& s, double t) {
   changement c = changement::aucun;
+  const bool sonde = t >= s.prochaine_sonde;
+  if (sonde) {
+    s.prochaine_sonde = t + intervalle_sonde;
+    s.reelle = sonder_systeme();
+  }
   if (s.simulee) {
     const presence p = simulation::presence();
     if (p.repond != s.p.repond) c = p.repond ? changement::revenue : changement::absente;
     s.p = p;
     // By default a real joystick that appears takes over from the simulation.
-    if (s.choix != choix_manette::selon_manette || t < s.prochaine_sonde) return c;
-    s.prochaine_sonde = t + intervalle_sonde;
-    const presence reelle = sonder_systeme();
-    if (!reelle.repond) return c;
-    vers_systeme(s, reelle);
+    if (s.choix != choix_manette::selon_manette || !sonde || !s.reelle.repond) return c;
+    vers_systeme(s);
     return changement::vers_reelle;
   }
-  if (t < s.prochaine_sonde) return c;
-  s.prochaine_sonde = t + intervalle_sonde;
-  const presence p = sonder_systeme();
+  if (!sonde) return c;
   const bool avant = s.p.repond;
-  s.p = p;
-  if (p.repond == avant) return c;
-  if (p.repond) {
+  s.p = s.reelle;
+  if (s.p.repond == avant) return c;
+  if (s.p.repond) {
     s.caps = capacites_systeme();
     return changement::revenue;
   }
@@ -68,16 +65,18 @@ changement suivre(session& s, double t) {
 std::optional<echec_session> ouvrir(session& s, const std::string& dll, choix_manette choix,
                                     std::optional<double> instant) {
   if (auto e = charger(dll, s.d))
-    return echec_session{e->chargement ? echec_session::chargement : echec_session::export_absent, e->message};
+    return echec_session{e->chargement ? echec_session::chargement : echec_session::export_absent, e->message,
+                         e->erreur};
   s.choix = choix;
   s.instant = instant;
   s.n = lire_noms(s.d);
   s.prochaine_sonde = intervalle_sonde;
+  s.reelle = sonder_systeme();
   if (choix != choix_manette::simulee) {
-    s.p = sonder_systeme();
+    s.p = s.reelle;
     s.caps = capacites_systeme();
     if (s.p.repond || choix == choix_manette::reelle) return std::nullopt;
-    s.raison = "No joystick 1 answers (" + cause(s.p) + "): the built-in simulation stands in.";
+    s.simulation_choisie = true;
   }
   if (std::string manque = installer(s); !manque.empty())
     return echec_session{echec_session::interception, non_simulable(s, manque)};
@@ -96,6 +95,8 @@ echantillon prendre(session& s, double t) {
   e.a = s.simulee ? simulation::etat() : appareils_systeme();
   e.simulee = s.simulee;
   e.p = s.p;
+  e.reelle = s.reelle;
+  decider(e, s.caps);
   return e;
 }
 
@@ -107,31 +108,13 @@ std::optional<std::string> simuler(session& s, bool oui) {
   if (oui == s.simulee) return std::nullopt;
   if (!oui) {
     s.choix = choix_manette::reelle;
-    vers_systeme(s, sonder_systeme());
+    s.reelle = sonder_systeme();
+    vers_systeme(s);
     return std::nullopt;
   }
   if (std::string manque = installer(s); !manque.empty()) return non_simulable(s, manque);
   s.choix = choix_manette::simulee;
   return std::nullopt;
-}
-
-std::string banniere(const session& s) {
-  if (!s.simulee) return {};
-  return std::string("SIMULATED JOYSTICK") + (s.instant ? ", frozen at t = " + afficher(*s.instant) + " s" : "") +
-         ": keyboard and CD tray calls are shown here, not carried out.";
-}
-
-std::string annonce(const session& s, changement c) {
-  switch (c) {
-    case changement::aucun: return {};
-    case changement::absente: return absence(s.p);
-    case changement::revenue: return "joystick 1 answers again" + (s.caps.connues ? ": " + s.caps.nom : std::string());
-    case changement::vers_simulation: return "joystick 1 stopped answering: the built-in simulation stands in";
-    case changement::vers_reelle:
-      return "joystick 1 answers" + (s.caps.connues ? " (" + s.caps.nom + ")" : std::string()) +
-             ": the real devices replace the simulation";
-  }
-  return {};
 }
 
 }  // namespace commun

@@ -1,10 +1,11 @@
 #pragma once
-// A session with the DLL, as both front ends run it: the DLL loaded and bound,
-// its names read once, joystick 1 followed (real or simulated, answering or
-// not), and one sample of every channel whenever the front end asks.
+// A session with the DLL, as the engine runs it: the DLL loaded and bound, its
+// names read once, joystick 1 followed (real or simulated, answering or not),
+// and one sample of every channel whenever the engine asks.
 #include <optional>
 #include <string>
 
+#include "echantillon.h"
 #include "liaison.h"
 #include "manette.h"
 #include "releve.h"
@@ -14,19 +15,6 @@ namespace commun {
 
 enum class choix_manette { selon_manette, simulee, reelle };  // default, --simulate, --no-simulate
 
-// What changed with joystick 1 at a sample.
-enum class changement { aucun, absente, revenue, vers_simulation, vers_reelle };
-
-struct echantillon {
-  double t = 0;  // seconds since the session started
-  releve r{};
-  appareils a;
-  bool simulee = false;
-  presence p;
-  simulation::manette servie{};  // what the simulation served, when simulated
-  changement c = changement::aucun;
-};
-
 struct session {
   dll d;
   noms n;
@@ -34,15 +22,17 @@ struct session {
   std::optional<double> instant;  // the simulation frozen at this time
   bool simulee = false;           // the simulation serves the DLL now
   bool simulable = true;          // the DLL's device imports can be redirected
-  presence p;
+  presence p;                     // the joystick the DLL reads
+  presence reelle;                // the real joystick 1, as last asked
   capacites caps;
-  std::string raison;  // why the monitor chose the simulation, when it did
+  bool simulation_choisie = false;  // chosen by itself because no joystick answered
   double prochaine_sonde = 0;
 };
 
 struct echec_session {
   enum { chargement, export_absent, interception } genre;
   std::string message;
+  unsigned long erreur = 0;  // chargement: the system's error code
 };
 
 // Loads the DLL and chooses the joystick: the simulation when asked, or by
@@ -50,9 +40,9 @@ struct echec_session {
 std::optional<echec_session> ouvrir(session& s, const std::string& dll, choix_manette choix,
                                     std::optional<double> instant);
 
-// One sample at t seconds; the simulation moves on to t first (or stays at its
-// frozen time). In the default choice, a real joystick that appears replaces
-// the simulation and one that goes gives way to it again.
+// One sample at t seconds, its states decided; the simulation moves on to t
+// first (or stays at its frozen time). In the default choice, a real joystick
+// that appears replaces the simulation and one that goes gives way to it again.
 echantillon prendre(session& s, double t);
 
 // Plugs the simulated joystick in or out (only while simulated).
@@ -62,10 +52,5 @@ void basculer_branchement(session& s);
 // front end that offers the choice; off, the real devices serve the DLL again
 // and stay chosen. Says why when the DLL's device imports cannot be redirected.
 std::optional<std::string> simuler(session& s, bool oui);
-
-// The banner of a simulated session ("SIMULATED JOYSTICK: ..."), empty otherwise.
-std::string banniere(const session& s);
-// What a front end says when joystick 1 changed, empty for changement::aucun.
-std::string annonce(const session& s, changement c);
 
 }  // namespace commun

@@ -11,17 +11,13 @@ namespace commun {
 
 double echeance(const cadence& c) { return static_cast<double>(c.prochain) * c.periode; }
 
-void noter_prise(cadence& c, double t) {
-  if (c.pris == 0) c.premier = t;
-  c.dernier = t;
+long long noter_prise(cadence& c, double t) {
   ++c.pris;
   const auto passe = static_cast<long long>(std::floor(t / c.periode));  // the last sample time already reached
-  if (passe > c.prochain) c.manques += passe - c.prochain;
+  const long long manques = passe > c.prochain ? passe - c.prochain : 0;
+  c.manques += manques;
   c.prochain = (passe > c.prochain ? passe : c.prochain) + 1;
-}
-
-double frequence_atteinte(const cadence& c) {
-  return c.pris < 2 || c.dernier <= c.premier ? 0 : static_cast<double>(c.pris - 1) / (c.dernier - c.premier);
+  return manques;
 }
 
 bool attendre(double quand, const std::atomic<bool>& arret) {

@@ -11,14 +11,13 @@ struct cadence {
   double periode = 0.1;
   long long prochain = 0;  // the sample time due next
   long long pris = 0, manques = 0;
-  double premier = 0, dernier = 0;  // when the first and the last sample were taken
 };
 
+// When the next sample is due, in seconds from the start.
 double echeance(const cadence& c);
-// A sample taken at t for the sample time due.
-void noter_prise(cadence& c, double t);
-// Samples per second achieved so far; 0 before two samples.
-double frequence_atteinte(const cadence& c);
+// A sample taken at t for the sample time due; gives the sample times it
+// passed without a sample. The sample stands for the last sample time reached.
+long long noter_prise(cadence& c, double t);
 
 // Waits until quand (seconds of secondes()): sleeps while the deadline is far,
 // then yields for the last millisecond or so, which a sleep would overshoot.

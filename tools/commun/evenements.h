@@ -1,11 +1,12 @@
 #pragma once
 // Changes between samples, one text each, as event tools print them:
 // "bouton 3 pressed", "joystick X 128.00 -> 140.25". An analog input is
-// reported once it has moved by the threshold from the value last reported.
+// reported once it has moved by the threshold from the value last reported;
+// the hat at every change of direction. Inputs without a reading change nothing.
 #include <string>
 #include <vector>
 
-#include "acquisition.h"
+#include "echantillon.h"
 
 namespace commun {
 
@@ -15,7 +16,8 @@ struct suivi_evenements {
   std::int32_t eb[nombre_eb] = {};
 };
 
-std::vector<std::string> evenements(suivi_evenements& s, const noms& n, const session& ses, const echantillon& e,
-                                    double seuil);
+// The changes from the last sample followed to e; the first sample followed
+// only sets where changes count from.
+std::vector<std::string> evenements(suivi_evenements& s, const noms& n, const echantillon& e, double seuil);
 
 }  // namespace commun

@@ -20,7 +20,7 @@ std::optional<echec_liaison> charger(const std::string& nom, dll& d) {
   const DWORD erreur = GetLastError();
   SetErrorMode(avant);
   if (d.module == nullptr)
-    return echec_liaison{true, "cannot load " + nom + ": " + message_systeme(erreur) + format(" (error %lu)", erreur)};
+    return echec_liaison{true, "cannot load " + nom + ": " + erreur_systeme(erreur, nom), erreur};
   wchar_t chemin[MAX_PATH] = {};
   GetModuleFileNameW(d.module, chemin, MAX_PATH);
   d.chemin = en_utf8(chemin);

@@ -29,6 +29,7 @@ struct dll {
 struct echec_liaison {
   bool chargement;  // true: the file cannot be loaded; false: an export is missing
   std::string message;
+  unsigned long erreur = 0;  // chargement: the system's error code
 };
 
 // Loads the DLL (a UTF-8 name or path) and binds every export; says what failed otherwise.

@@ -59,6 +59,20 @@ std::string afficher(double x, char separateur_decimal) {
   return t;
 }
 
+std::string texte_lecture(double x, int decimales) {
+  if (!std::isfinite(x)) return sans_blancs(texte_bibliotheque(x));
+  if (std::fabs(x) >= 1e15) return sans_blancs(texte_bibliotheque(x));
+  // Forty decimals hold a real below 1e15 closely enough that cutting them
+  // never differs from cutting its exact value: the digits after the cut are
+  // not all nines.
+  char t[96];
+  const auto r = std::to_chars(t, t + sizeof t, x, std::chars_format::fixed, 40);
+  std::string s(t, r.ptr);
+  s.resize(s.find('.') + (decimales > 0 ? static_cast<std::size_t>(decimales) + 1 : 0));
+  if (s.find_first_not_of("-0.") == std::string::npos && s[0] == '-') s.erase(0, 1);  // -0.00 is 0.00
+  return s;
+}
+
 lecture_nombre lire_nombre(const std::string& texte) {
   lecture_nombre l;
   if (texte.find('\0') != std::string::npos) {

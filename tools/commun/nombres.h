@@ -15,6 +15,15 @@ std::string afficher(double x, char separateur_decimal);
 // The library's 23-column number text of x.
 std::string texte_bibliotheque(double x);
 
+// A reading as both front ends show it, with a fixed number of decimals so
+// that columns of readings line up, cut toward zero: never more than the
+// channel read (255.99609375 in two decimals is 255.99, never 256.00). Eight
+// decimals show every reading of an input (a multiple of 1/256) exactly.
+inline constexpr int decimales_lecture = 8, decimales_court = 2;
+std::string texte_lecture(double x, int decimales = decimales_lecture);
+// The short form, for minimums, maximums and chart labels.
+inline std::string texte_court(double x) { return texte_lecture(x, decimales_court); }
+
 struct lecture_nombre {
   bool valide = false;
   double valeur = 0;

@@ -1,8 +1,7 @@
 #include "releve.h"
 
-#include <cmath>
-
 #include "texte.h"
+#include "verrous.h"
 
 namespace commun {
 
@@ -27,26 +26,17 @@ releve lire(const dll& d) {
   r.rsad = d.stdrsad(0);
   r.rsa = d.crsa(0);
   for (int c = 0; c < nombre_sb; ++c) r.rsb[c] = d.stdrsb(c);
+  for (int k = 0; k < nombre_emplacements; ++k) r.emplacements[k] = d.stdrsb(premier_emplacement + k);
   return r;
 }
 
 appareils appareils_systeme() {
   appareils a;
-  constexpr int touches[3] = {VK_CAPITAL, VK_NUMLOCK, VK_SCROLL};
-  for (int i = 0; i < 3; ++i) a.voyants[i] = (GetKeyState(touches[i]) & 1) != 0;
+  for (int i = 0; i < nombre_verrous; ++i) a.sorties[i] = etat_de((GetKeyState(verrous[i].vk) & 1) != 0);
   return a;
 }
 
 double champ_chapeau(double ead) { return ead * 256; }  // exact: the library divided the field by 256
 bool chapeau_centre(double ead) { return champ_chapeau(ead) == 65535; }
-
-std::string chapeau(double ead) {
-  const double brut = champ_chapeau(ead);
-  if (brut == 65535) return "centred";
-  if (brut < 0 || brut >= 36000) return "out of range";
-  static constexpr const char* directions[8] = {"N", "NE", "E", "SE", "S", "SW", "W", "NW"};
-  const auto d = static_cast<int>(std::lround(brut / 4500)) % 8;
-  return format("%.2f deg (%s)", brut / 100, directions[d]);
-}
 
 }  // namespace commun

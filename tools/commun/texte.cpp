@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdarg>
 #include <vector>
 
@@ -104,13 +105,37 @@ std::string pluriel(long long n, const char* singulier, const char* pluriel_) {
   return std::to_string(n) + " " + (n == 1 ? singulier : pluriel_);
 }
 
-std::string message_systeme(unsigned long erreur) {
+std::string message_systeme(unsigned long erreur, const std::string& objet) {
   wchar_t tampon[512] = {};
   DWORD n = FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, erreur, 0, tampon, 512,
                            nullptr);
   while (n > 0 && (tampon[n - 1] == L'\r' || tampon[n - 1] == L'\n' || tampon[n - 1] == L' ' || tampon[n - 1] == L'.'))
     tampon[--n] = L'\0';
-  return n > 0 ? en_utf8(tampon) : "system error";
+  if (n == 0) return "system error";
+  // Inserts are %1 to %99, with an optional !format! after them; %% is a percent sign.
+  const std::string t = en_utf8(tampon);
+  std::string r;
+  for (std::size_t i = 0; i < t.size(); ++i) {
+    if (t[i] != '%' || i + 1 >= t.size()) {
+      r += t[i];
+    } else if (t[i + 1] == '%') {
+      r += '%';
+      ++i;
+    } else if (t[i + 1] >= '1' && t[i + 1] <= '9') {
+      i += 2;
+      while (i < t.size() && t[i] >= '0' && t[i] <= '9') ++i;
+      if (i < t.size() && t[i] == '!') i = std::min(t.find('!', i + 1), t.size() - 1);
+      else --i;
+      r += objet.empty() ? "it" : objet;
+    } else {
+      r += t[i];
+    }
+  }
+  return r;
+}
+
+std::string erreur_systeme(unsigned long erreur, const std::string& objet) {
+  return message_systeme(erreur, objet) + format(" (error %lu)", erreur);
 }
 
 }  // namespace commun

@@ -29,7 +29,10 @@ std::string format(const char* modele, ...) __attribute__((format(__MINGW_PRINTF
 // "1 sample", "2 samples".
 std::string pluriel(long long n, const char* singulier, const char* pluriel_);
 
-// The system's message for an error code, without its final period.
-std::string message_systeme(unsigned long erreur);
+// The system's message for an error code, without its final period; its
+// inserts ("%1") filled with objet (a file name, say), or with "it".
+std::string message_systeme(unsigned long erreur, const std::string& objet = {});
+// The same followed by the code: "Access denied (error 5)".
+std::string erreur_systeme(unsigned long erreur, const std::string& objet = {});
 
 }  // namespace commun

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdlib>
 
 #include "horloge.h"
 #include "texte.h"
@@ -65,7 +66,11 @@ void erreur(const std::string& utf8) { ecrire(GetStdHandle(STD_ERROR_HANDLE), ut
 
 void surveiller_interruption() { SetConsoleCtrlHandler(&sur_interruption, TRUE); }
 bool interrompu() { return arrete; }
-void interrompre() { arrete = true; }
+
+bool couleurs_permises() {
+  const char* v = std::getenv("NO_COLOR");
+  return v == nullptr || *v == '\0';
+}
 
 void clavier_brut() {
   HANDLE entree = GetStdHandle(STD_INPUT_HANDLE);

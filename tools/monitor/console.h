@@ -24,7 +24,9 @@ void erreur(const std::string& utf8);  // standard error
 // Ctrl+C and Ctrl+Break ask the running loop to stop instead of killing the monitor.
 void surveiller_interruption();
 bool interrompu();
-void interrompre();  // as Ctrl+C does, for Ctrl+C read as a key
+
+// Colours unless the environment asks for none (NO_COLOR set and not empty).
+bool couleurs_permises();
 
 struct touche {
   wchar_t caractere;  // 0 for keys without one

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "libelles.h"
+#include "nombres.h"
 #include "texte.h"
 
 namespace moniteur {
@@ -22,8 +24,7 @@ std::vector<double> colonnes(const historique& h, int canal, std::size_t n) {
     const double fin_colonne = fin - static_cast<double>(n - 1 - j) * periode_graphe;
     while (p != h.points.rend() && p->t > fin_colonne + 1e-9) ++p;
     if (p == h.points.rend()) break;
-    const bool centre = canal == canal_chapeau && chapeau_centre(p->ead[canal]);
-    if (p->repond && !centre) v[j] = p->ead[canal];
+    if (p->lue[canal]) v[j] = p->ead[canal];
   }
   return v;
 }
@@ -103,7 +104,8 @@ std::vector<ligne> courbe(const historique& h, int canal, std::size_t largeur_, 
   return r;
 }
 
-std::vector<ligne> croix(const historique& h, const echantillon& e, std::size_t hauteur, bool ascii) {
+std::vector<ligne> croix(const historique& h, const extremes& x, const echantillon& e, std::size_t hauteur,
+                         bool ascii) {
   const std::size_t rangees = hauteur - 3, colonnes_ = rangees * 2;  // dots about square
   toile t(colonnes_, rangees);
   auto px = [&](double v) {
@@ -114,15 +116,15 @@ std::vector<ligne> croix(const historique& h, const echantillon& e, std::size_t 
   };
   for (long x = 0; x < t.largeur(); x += 2) t.poser(x, t.hauteur() / 2, centre);
   for (long y = 0; y < t.hauteur(); y += 2) t.poser(t.largeur() / 2, y, centre);
-  if (h.vus[0] && h.vus[1]) {  // the range seen so far
-    const long x0 = px(h.min[0]), x1 = px(h.max[0]), y0 = py(h.min[1]), y1 = py(h.max[1]);
-    for (long x = x0; x <= x1; ++x) t.poser(x, y0, plage), t.poser(x, y1, plage);
+  if (x.vus[0] && x.vus[1]) {  // the range seen so far
+    const long x0 = px(x.min[0]), x1 = px(x.max[0]), y0 = py(x.min[1]), y1 = py(x.max[1]);
+    for (long i = x0; i <= x1; ++i) t.poser(i, y0, plage), t.poser(i, y1, plage);
     for (long y = y0; y <= y1; ++y) t.poser(x0, y, plage), t.poser(x1, y, plage);
   }
   const std::size_t recents = std::min<std::size_t>(h.points.size(), 12);  // a short trail
   for (std::size_t i = h.points.size() - recents; i < h.points.size(); ++i)
-    if (h.points[i].repond) t.poser(px(h.points[i].ead[0]), py(h.points[i].ead[1]), trace);
-  const bool lue = e.p.repond;
+    if (h.points[i].lue[0] && h.points[i].lue[1]) t.poser(px(h.points[i].ead[0]), py(h.points[i].ead[1]), trace);
+  const bool lue = commun::lue(e, 0) && commun::lue(e, 1);
   const auto cx = static_cast<std::size_t>(px(e.r.ead[0]) / 2), cy = static_cast<std::size_t>(py(e.r.ead[1]) / 4);
   const std::string trait = ascii ? "-" : "─", bord = ascii ? "|" : "│";
   std::string haut = ascii ? "+" : "┌", bas = ascii ? "+" : "└";
@@ -130,18 +132,19 @@ std::vector<ligne> croix(const historique& h, const echantillon& e, std::size_t 
   std::vector<ligne> r{ligne(haut + (ascii ? "+" : "┐"), style::attenue)};
   for (std::size_t y = 0; y < rangees; ++y) {
     ligne l(bord, style::attenue);
-    for (std::size_t x = 0; x < colonnes_; ++x) {
-      if (lue && x == cx && y == cy)
+    for (std::size_t i = 0; i < colonnes_; ++i) {
+      if (lue && i == cx && y == cy)
         l += morceau{ascii ? "@" : "⣿", style::fort};
       else
-        l += cellule_toile(t, x, y, ascii);
+        l += cellule_toile(t, i, y, ascii);
     }
     l += morceau{bord, style::attenue};
     r.push_back(l);
   }
   r.push_back(ligne(bas + (ascii ? "+" : "┘"), style::attenue));
-  r.push_back(
-      ligne(lue ? format("X %.2f  Y %.2f", e.r.ead[0], e.r.ead[1]) : std::string("X/Y: no reading"), style::attenue));
+  r.push_back(ligne(lue ? "X " + texte_court(e.r.ead[0]) + "  Y " + texte_court(e.r.ead[1])
+                        : "X/Y: " + texte_sans_lecture(e.ea[commun::lue(e, 0) ? 1 : 0]),
+                    style::attenue));
   return r;
 }
 
@@ -151,7 +154,7 @@ std::vector<bloc> blocs_graphiques(const contexte_vue& c, int axe, std::size_t l
   const historique& h = *c.h;
   const std::vector<int> canaux = axe < 0 ? std::vector<int>{0, 1, 2, 3, 4, 5, 6} : std::vector<int>{axe};
   std::size_t etiquette = 0;
-  for (int k : canaux) etiquette = std::max(etiquette, largeur(court(c.s.n, k)) + 8);
+  for (int k : canaux) etiquette = std::max(etiquette, largeur(court(c.n, k)) + 8);
   bloc graphes;
   const std::size_t pas = axe < 0 ? canaux.size() : 4;
   const std::size_t max_formes = axe < 0 ? 6 : 10;
@@ -169,16 +172,16 @@ std::vector<bloc> blocs_graphiques(const contexte_vue& c, int axe, std::size_t l
     if (f > 1)
       gauche.push_back(
           ligne(format("Analog inputs over the last %.0f s", static_cast<double>(largeur_courbe) * periode_graphe) +
-                    (axe < 0 ? "" : ": " + c.s.n.ea[axe]),
+                    (axe < 0 ? "" : ": " + c.n.ea[axe]),
                 style::attenue));
     for (int k : canaux) {
       const std::vector<ligne> lignes_courbe = courbe(h, k, largeur_courbe, rangs, c.ascii);
       for (std::size_t i = 0; i < lignes_courbe.size(); ++i) {
         std::string nom;
         if (i == 0) {
-          const bool lue = c.e.p.repond && !(k == canal_chapeau && chapeau_centre(c.e.r.ead[k]));
-          nom =
-              cadrer(court(c.s.n, k), etiquette - 7) + (lue ? format("%6.2f ", c.e.r.ead[k]) : std::string("     - "));
+          const bool lue = k == canal_chapeau ? direction(c.p.e) : commun::lue(c.p.e, k);
+          nom = cadrer(court(c.n, k), etiquette - 7) +
+                (lue ? a_droite(texte_court(c.p.e.r.ead[k]), 6) + " " : std::string("     - "));
         }
         ligne l(cadrer(nom, etiquette), style::attenue);
         for (const morceau& m : lignes_courbe[i].morceaux) l += m;
@@ -186,7 +189,8 @@ std::vector<bloc> blocs_graphiques(const contexte_vue& c, int axe, std::size_t l
       }
     }
     std::vector<ligne> lignes_forme =
-        avec_boite ? cote_a_cote(gauche, etiquette + largeur_courbe, croix(h, c.e, haut_boite, c.ascii)) : gauche;
+        avec_boite ? cote_a_cote(gauche, etiquette + largeur_courbe, croix(h, c.p.x, c.p.e, haut_boite, c.ascii))
+                   : gauche;
     graphes.formes.push_back({f == 1 ? rang::entrees : rang::manette + static_cast<int>(f), lignes_forme});
   }
   b.push_back(graphes);

@@ -3,11 +3,13 @@
 
 #include <cstdlib>
 
-#include "acquisition.h"
+#include "codes.h"
 #include "console.h"
-#include "enregistrement.h"
 #include "horodatage.h"
 #include "instantane_json.h"
+#include "libelles.h"
+#include "machine.h"
+#include "moteur.h"
 #include "options.h"
 #include "surveillance.h"
 #include "tableau.h"
@@ -16,6 +18,7 @@
 #include "vue.h"
 
 using namespace moniteur;
+using commun::code_sortie;
 
 namespace {
 
@@ -47,13 +50,13 @@ bool meme_fichier(const std::string& a, const std::string& b) {
 code_sortie tracer(const reglages& r) {
   if (meme_fichier(r.trace, r.image)) {
     dire("--out names the log itself: " + r.image + " would be overwritten");
-    return mauvaise_option;
+    return commun::mauvaise_option;
   }
   commun::trace t;
   t.titre = "gameport log " + r.trace;
   if (auto e = commun::lire_trace(r.trace, t)) {
     dire(*e);
-    return trace_illisible;
+    return commun::trace_illisible;
   }
   const std::string image = commun::svg(t);
   HANDLE f = CreateFileW(commun::en_utf16(r.image).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
@@ -65,63 +68,102 @@ code_sortie tracer(const reglages& r) {
   if (f != INVALID_HANDLE_VALUE) CloseHandle(f);
   if (!ok) {
     if (f != INVALID_HANDLE_VALUE) DeleteFileW(commun::en_utf16(r.image).c_str());  // no half picture
-    dire("cannot write " + r.image + ": " + commun::message_systeme(erreur) + commun::format(" (error %lu)", erreur));
-    return fichier_journal;
+    dire("cannot write " + r.image + ": " + commun::erreur_systeme(erreur, r.image));
+    return commun::fichier_journal;
   }
   console::erreur("drew " + commun::pluriel(static_cast<long long>(t.series.size()), "channel", "channels") + " of " +
                   commun::pluriel(t.rangs, "row", "rows") + " to " + r.image + "\n");
-  return succes;
+  return commun::succes;
+}
+
+code_sortie refuser_session(const commun::echec_session& e, const std::string& dll) {
+  switch (e.genre) {
+    case commun::echec_session::chargement:
+      dire(e.message);
+      if (auto autre = commun::autre_machine(dll, "gameport-monitor")) dire(*autre);
+      return commun::dll_absente;
+    case commun::echec_session::export_absent: dire(e.message); return commun::export_absent;
+    case commun::echec_session::interception: dire(e.message); return commun::interception;
+  }
+  return commun::echec;
+}
+
+code_sortie refuser_run(const commun::echec_run& e) {
+  if (!e.condition.empty()) {
+    dire(std::string("bad value for ") + (e.debut ? "--start-when" : "--stop-when") + ": " + e.condition);
+    return commun::mauvaise_option;
+  }
+  if (e.j->genre == commun::echec_journal::existe) {
+    dire(commun::texte_echec(*e.j) + ": give --append to add rows to it, or --force to replace it");
+    return commun::journal_existant;
+  }
+  dire(commun::texte_echec(*e.j));
+  return e.j->genre == commun::echec_journal::systeme || e.j->genre == commun::echec_journal::dossier
+             ? commun::fichier_journal
+             : commun::journal_existant;
+}
+
+// What the monitor says on the error output before a run: the simulation and a missing joystick.
+void annoncer(const commun::moteur& m, bool absence) {
+  const commun::session& s = m.s;
+  if (s.simulation_choisie) console::erreur(commun::raison_simulation(s.reelle) + "\n");
+  if (s.simulee) console::erreur(commun::banniere(s.instant) + "\n");
+  if (absence && !s.p.repond) console::erreur(commun::absence(s.p) + "\n");
 }
 
 int principal(const std::vector<std::string>& arguments) {
   const lecture_options l = lire_options(arguments);
   if (!l.erreur.empty()) {
     dire(l.erreur + "\nTry 'gameport-monitor --help'.");
-    return mauvaise_option;
+    return commun::mauvaise_option;
   }
   const reglages& r = l.r;
   if (r.aide) {
-    console::sortie(texte_aide);
-    return succes;
+    console::sortie(texte_aide());
+    return commun::succes;
   }
   if (r.version) {
     console::sortie("gameport-monitor " GAMEPORT_VERSION " (" GAMEPORT_ARCH ")\n");
-    return succes;
+    return commun::succes;
   }
   if (r.m == mode::trace) return tracer(r);
 
-  commun::session s;
-  if (auto e = commun::ouvrir(s, r.dll, r.simulation, r.instant)) {
-    dire(e->message);
-    return e->genre == commun::echec_session::chargement      ? dll_absente
-           : e->genre == commun::echec_session::export_absent ? export_absent
-                                                              : interception;
-  }
+  static commun::moteur m;
+  if (auto e = commun::ouvrir(m, r.acq.dll, r.acq.simulation, r.acq.instant)) return refuser_session(*e, r.acq.dll);
   console::surveiller_interruption();
 
-  mode m = r.m;
-  if (m == mode::direct && !(console::est_console(GetStdHandle(STD_OUTPUT_HANDLE)) &&
-                             console::est_console(GetStdHandle(STD_INPUT_HANDLE)))) {
+  mode md = r.m;
+  if (md == mode::direct && !(console::est_console(GetStdHandle(STD_OUTPUT_HANDLE)) &&
+                              console::est_console(GetStdHandle(STD_INPUT_HANDLE)))) {
     dire("not in a console: printing one snapshot, as --once does");
-    m = mode::instantane;
+    md = mode::instantane;
   }
-  switch (m) {
+  std::optional<commun::run> run;
+  if (md == mode::enregistrement || md == mode::evenements) {
+    auto p = commun::preparer(m.s.n, commun::demande(r.acq, frequence(r), r.seuil));
+    if (auto* e = std::get_if<commun::echec_run>(&p)) return refuser_run(*e);
+    run = std::move(std::get<commun::run>(p));
+  }
+  switch (md) {
     case mode::instantane: {
       const commun::moment quand = commun::maintenant();
-      const commun::echantillon e = commun::prendre(s, 0);
+      commun::publication p;
+      p.e = commun::instantane(m);
+      p.caps = m.s.caps;
       if (r.json) {
-        console::sortie(commun::instantane_json(s, e, quand));
+        console::sortie(commun::instantane_json(m.s.n, m.s.d.chemin, p, quand));
       } else {
-        console::sortie(joindre(instantane(contexte_vue{s, e})));
+        const contexte_vue c{m.s.n, m.s.d.chemin, p, nullptr, false, false, m.s.simulation_choisie, m.s.instant};
+        console::sortie(joindre(instantane(c)));
       }
-      return succes;
+      return commun::succes;
     }
-    case mode::enregistrement: return enregistrer(s, r);
-    case mode::evenements: return surveiller(s, r);
-    case mode::direct: return vue_directe(s, r);
+    case mode::enregistrement: annoncer(m, true); return ecran(m, r, std::move(run));
+    case mode::evenements: annoncer(m, false); return surveiller(m, r, std::move(*run));
+    case mode::direct: return ecran(m, r, std::nullopt);
     case mode::trace: break;
   }
-  return echec;
+  return commun::echec;
 }
 
 }  // namespace

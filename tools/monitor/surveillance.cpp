@@ -1,13 +1,10 @@
 #include "surveillance.h"
 
 #include <windows.h>
-#include <mmsystem.h>
 
-#include "cadence.h"
+#include "bilan_journal.h"
 #include "console.h"
-#include "evenements.h"
-#include "horloge.h"
-#include "horodatage.h"
+#include "libelles.h"
 #include "nombres.h"
 #include "texte.h"
 
@@ -15,44 +12,43 @@ namespace moniteur {
 
 using namespace commun;
 
-code_sortie surveiller(session& s, const reglages& r) {
-  for (const std::string& texte : {s.simulee ? s.raison : std::string(), banniere(s)})
-    if (!texte.empty()) console::erreur(texte + "\n");
-  console::erreur("watching " + s.n.titre + ": one line per change (analog inputs by " + afficher(r.seuil) +
-                  "); q, Esc or Ctrl+C stops\n");
-  HANDLE sortie = GetStdHandle(STD_OUTPUT_HANDLE);
+code_sortie surveiller(moteur& m, const reglages& r, run a_suivre) {
+  const std::string debut = a_suivre.r.debut ? "; from the first sample at which " + a_suivre.r.debut->texte() +
+                                                   " holds"
+                                             : std::string();
+  console::erreur("watching " + m.s.n.titre + ": one line per change (analog inputs by " + afficher(r.seuil) + ")" +
+                  debut + "; q, Esc or Ctrl+C stops\n");
+  HANDLE sortie = GetStdHandle(STD_OUTPUT_HANDLE), entree = GetStdHandle(STD_INPUT_HANDLE);
   console::clavier_brut();
-  timeBeginPeriod(1);
-  cadence c;
-  c.periode = 1.0 / frequence(r);
-  suivi_evenements suivi;
-  const moment debut_mur = maintenant();
-  const double depart = secondes();
-  std::atomic<bool> arret{false};
-  code_sortie code = succes;
-  bool premier = true;
-  for (;;) {
-    const double due = echeance(c);
-    if (r.duree && due >= *r.duree) break;
-    if (!attendre(depart + due, arret)) break;
-    const double t = secondes() - depart;
-    echantillon e = prendre(s, t);
-    noter_prise(c, t);
-    if (premier && !e.p.repond) e.c = changement::absente;  // said once at the start
-    premier = false;
+  m.points = false;
+  demarrer(m, rythme{0.1, 0.1, 0.1, 0}, std::move(a_suivre));
+  std::optional<fin_run> raison;
+  publication p;
+  auto imprimer = [&](const publication& q) {
     std::string lignes;
-    for (const std::string& l : evenements(suivi, s.n, s, e, r.seuil)) lignes += iso8601(debut_mur, t) + " " + l + "\n";
-    if (!lignes.empty() && !console::ecrire(sortie, lignes)) break;  // the reader went away
-    for (const console::touche& k : console::touches(0)) {
-      if (console::ctrl_c(k)) code = interrompu;
-      if (console::arret(k)) arret = true;
+    for (const ligne_evenement& l : q.evenements) lignes += iso8601(m.mur, l.t) + " " + l.texte + "\n";
+    return lignes.empty() || console::ecrire(sortie, lignes);
+  };
+  while (!raison) {
+    // A line as soon as the engine has one, a key as soon as it is pressed.
+    const bool clavier = console::est_console(entree);
+    HANDLE attentes[2] = {m.signal, entree};
+    WaitForMultipleObjects(clavier ? 2 : 1, attentes, FALSE, 100);
+    p = prendre_publication(m);
+    if (!imprimer(p)) raison = fin_run::sortie;  // the reader went away
+    for (const console::touche& k : clavier ? console::touches(0) : std::vector<console::touche>{}) {
+      if (console::ctrl_c(k)) raison = fin_run::interruption;
+      if (console::arret(k) && !raison) raison = fin_run::arret;
     }
-    if (console::interrompu()) code = interrompu;
-    if (arret || code == interrompu) break;
+    if (console::interrompu()) raison = fin_run::interruption;
+    if (p.run.fin) break;
   }
-  timeEndPeriod(1);
+  arreter(m, raison.value_or(fin_run::arret));
+  p = prendre_publication(m);
+  imprimer(p);
   console::clavier_rendu();
-  return code;
+  console::erreur(bilan_run(p.run, "q or Esc") + "\n");
+  return p.run.fin == fin_run::interruption ? interrompu : succes;
 }
 
 }  // namespace moniteur

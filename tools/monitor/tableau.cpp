@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "libelles.h"
 #include "manette.h"
 #include "nombres.h"
 #include "texte.h"
@@ -36,25 +37,28 @@ std::size_t colonne_nom(const noms& n) {
 }
 
 ligne entree(const contexte_vue& c, int canal, std::size_t largeur_totale) {
-  const releve& r = c.e.r;
-  const std::string debut = format("  %d ", canal) + cadrer(c.s.n.ea[canal], colonne_nom(c.s.n)) +
-                            a_droite(std::to_string(r.ea[canal]), 8) + a_droite(format("%.8f", r.ead[canal]), 16) +
+  const echantillon& e = c.p.e;
+  const releve& r = e.r;
+  const std::string debut = format("  %d ", canal) + cadrer(c.n.ea[canal], colonne_nom(c.n)) +
+                            a_droite(std::to_string(r.ea[canal]), 8) + a_droite(texte_lecture(r.ead[canal]), 16) +
                             "  ";
   ligne l(debut);
-  if (!c.e.p.repond) {
-    l += morceau{"no reading", style::attenue};
-  } else if (!axe_present(c.s.caps, canal)) {
-    l += morceau{"absent on this joystick", style::attenue};
+  const extremes* x = c.h ? &c.p.x : nullptr;
+  if (!lue(e, canal)) {
+    l += morceau{texte_sans_lecture(e.ea[canal]), style::attenue};
   } else if (canal == canal_chapeau) {
-    l += "hat " + chapeau(r.ead[canal]);
+    l += "hat " + texte_chapeau(e.h);
   } else {
     const std::size_t pris = largeur(debut) + 3;
     const std::size_t reste = largeur_totale > pris ? largeur_totale - pris : 0;
-    const bool extremes = c.h && c.h->vus[canal] && reste >= 32 + 26;
-    const std::size_t n = std::min<std::size_t>(32, extremes ? reste - 26 : reste);
+    const bool avec_extremes = x && x->vus[canal] && reste >= 32 + 26;
+    const std::size_t n = std::min<std::size_t>(32, avec_extremes ? reste - 26 : reste);
     if (n >= 8) {
-      for (const morceau& m : jauge(r.ead[canal], c.h, canal, n, c.ascii).morceaux) l += m;
-      if (extremes) l += morceau{format("  min %6.2f  max %6.2f", c.h->min[canal], c.h->max[canal]), style::attenue};
+      for (const morceau& m : jauge(r.ead[canal], x, canal, n, c.ascii).morceaux) l += m;
+      if (avec_extremes)
+        l += morceau{"  min " + a_droite(texte_court(x->min[canal]), 6) + "  max " +
+                         a_droite(texte_court(x->max[canal]), 6),
+                     style::attenue};
     }
   }
   return l;
@@ -67,30 +71,27 @@ std::size_t colonne_sortie(const noms& n) {
   return l;
 }
 
-std::string etat_bouton(const contexte_vue& c, int canal) {
-  return !bouton_present(c.s.caps, canal) ? "absent  " : c.e.r.eb[canal] ? "PRESSED " : "released";
-}
-
 ligne case_bouton(const contexte_vue& c, int canal) {
-  ligne l(cadrer(c.s.n.eb[canal], 12));
-  const std::string t = etat_bouton(c, canal);
-  l += morceau{t, c.e.r.eb[canal] ? style::fort : t[0] == 'a' ? style::attenue : style::normal};
+  const echantillon& e = c.p.e;
+  ligne l(cadrer(c.n.eb[canal], 12));
+  switch (e.eb[canal]) {
+    case etat_lecture::lue:
+      l += e.r.eb[canal] ? morceau{"PRESSED ", style::fort} : morceau{"released"};
+      break;
+    case etat_lecture::muette: l += morceau{"-       ", style::attenue}; break;
+    case etat_lecture::absente: l += morceau{"absent  ", style::attenue}; break;
+  }
   return l;
-}
-
-std::string appareil(const appareils& a, int canal) {
-  if (canal < 3) return a.voyants[canal] ? (*a.voyants[canal] ? "indicator on" : "indicator off") : "";
-  return a.tiroir ? (*a.tiroir ? "tray open" : "tray closed") : "";  // a real tray cannot be asked
 }
 
 }  // namespace
 
-ligne jauge(double v, const historique* h, int canal, std::size_t n, bool ascii) {
+ligne jauge(double v, const extremes* x, int canal, std::size_t n, bool ascii) {
   const char* fond = ascii ? "." : "·";
   const char* plage = ascii ? "-" : "─";
   std::vector<std::string> cases(n, fond);
-  if (h && h->vus[canal]) {
-    const int a = cellule(h->min[canal], n), b = cellule(h->max[canal], n);
+  if (x && x->vus[canal]) {
+    const int a = cellule(x->min[canal], n), b = cellule(x->max[canal], n);
     for (int i = a; i <= b; ++i) cases[static_cast<std::size_t>(i)] = plage;
     cases[static_cast<std::size_t>(a)] = "<";
     cases[static_cast<std::size_t>(b)] = ">";
@@ -108,61 +109,61 @@ ligne jauge(double v, const historique* h, int canal, std::size_t n, bool ascii)
 }
 
 std::vector<bloc> blocs_entete(const contexte_vue& c) {
-  const session& s = c.s;
+  const echantillon& e = c.p.e;
   std::vector<bloc> b;
-  b.push_back(unique(rang::titre, ligne("gameport monitor: " + s.n.titre)));
-  b.push_back(unique(rang::detail, ligne(s.n.detail)));
-  b.push_back(unique(rang::chemin, ligne("DLL: " + s.d.chemin, style::attenue)));
-  if (!s.raison.empty() && c.e.simulee) b.push_back(unique(rang::raison, ligne(s.raison)));
-  if (c.e.simulee)
+  b.push_back(unique(rang::titre, ligne("gameport monitor: " + c.n.titre)));
+  b.push_back(unique(rang::detail, ligne(c.n.detail)));
+  b.push_back(unique(rang::chemin, ligne("DLL: " + c.dll, style::attenue)));
+  if (c.simulation_choisie && e.simulee) b.push_back(unique(rang::raison, ligne(raison_simulation(e.reelle))));
+  if (e.simulee)
     b.push_back({{{rang::banniere_courte, {ligne("SIMULATED JOYSTICK: calls shown, not carried out", style::alerte)}},
-                  {rang::banniere, {ligne(banniere(s), style::alerte)}}}});
-  if (!c.e.p.repond) {
-    const std::string quoi = c.e.simulee ? "THE SIMULATED JOYSTICK 1 DOES NOT ANSWER" : "JOYSTICK 1 DOES NOT ANSWER";
+                  {rang::banniere, {ligne(banniere(c.instant), style::alerte)}}}});
+  if (!e.p.repond) {
+    const std::string quoi = e.simulee ? "THE SIMULATED JOYSTICK 1 DOES NOT ANSWER" : "JOYSTICK 1 DOES NOT ANSWER";
     b.push_back({{{rang::avis_court, {ligne(quoi, style::alerte)}},
                   {rang::avis,
-                   {ligne(quoi + (" (" + cause(c.e.p) + "): the readings are what a host sees without one"),
+                   {ligne(quoi + (" (" + cause(e.p) + "): the readings are what a host sees without one"),
                           style::alerte)}}}});
   } else {
-    b.push_back(unique(rang::manette, ligne(description(s.caps))));
+    b.push_back(unique(rang::manette, ligne(description(c.p.caps))));
   }
   return b;
 }
 
 bloc bloc_sorties_resume(const contexte_vue& c) {
-  std::string t = "Outputs  analog 0: " + afficher(c.e.r.rsad) + "  binary 0-3:";
-  for (std::int32_t v : c.e.r.rsb) t += " " + std::to_string(v);
+  std::string t = "Outputs  analog 0: " + afficher(c.p.e.r.rsad) + "  binary 0-3:";
+  for (std::int32_t v : c.p.e.r.rsb) t += " " + std::to_string(v);
   return unique(rang::sorties_resume, ligne(t));
 }
 
 bloc bloc_boutons_resume(const contexte_vue& c) {
+  const echantillon& e = c.p.e;
   ligne l("Buttons 0-9 ");
   for (int b = 0; b < nombre_eb; ++b) {
     l += " ";
-    if (c.e.r.eb[b])
+    if (e.eb[b] == etat_lecture::lue && e.r.eb[b])
       l += morceau{std::to_string(b), style::fort};
     else
-      l += morceau{bouton_present(c.s.caps, b) ? (c.ascii ? "." : "·") : " ", style::attenue};
+      l += morceau{e.eb[b] == etat_lecture::absente ? " " : (c.ascii ? "." : "·"), style::attenue};
   }
   return unique(rang::boutons_resume, l);
 }
 
 std::vector<bloc> blocs_tableau(const contexte_vue& c, std::size_t largeur_totale) {
-  const session& s = c.s;
-  const noms& n = s.n;
-  const releve& r = c.e.r;
+  const noms& n = c.n;
+  const echantillon& e = c.p.e;
+  const releve& r = e.r;
   std::vector<bloc> b;
   std::vector<ligne> entrees;
   for (int canal = 0; canal < nombre_ea; ++canal) entrees.push_back(entree(c, canal, largeur_totale));
   const std::size_t debut = 4 + colonne_nom(n);
   b.push_back(section(entrees, ligne(cadrer("Analog inputs", debut) + a_droite("integer", 8) + a_droite("real", 16)),
                       rang::entrees, rang::entrees_titre));
-  if (c.e.simulee) {
-    const simulation::manette& m = c.e.servie;
-    const std::string t = c.e.p.repond
-                              ? format("Served: X %lu Y %lu Z %lu R %lu U %lu V %lu POV %lu buttons 0x%04lX", m.axes[0],
-                                       m.axes[1], m.axes[2], m.axes[3], m.axes[4], m.axes[5], m.pov, m.boutons)
-                              : "Served: nothing, the simulated joystick is unplugged";
+  if (e.simulee) {
+    const intercept::position_manette& m = e.servie;
+    const std::string t = e.p.repond ? format("Served: X %lu Y %lu Z %lu R %lu U %lu V %lu POV %lu buttons 0x%04lX",
+                                              m.x, m.y, m.z, m.r, m.u, m.v, m.pov, m.boutons)
+                                     : "Served: nothing, the simulated joystick is unplugged";
     b.push_back(unique(rang::servi, ligne(t, style::attenue)));
   }
   std::vector<ligne> boutons;
@@ -187,21 +188,23 @@ std::vector<bloc> blocs_tableau(const contexte_vue& c, std::size_t largeur_total
       ligne("  analog 0  " + cadrer(n.sa, cs) + "real " + afficher(r.rsad) + "   integer " + std::to_string(r.rsa))};
   for (int canal = 0; canal < nombre_sb; ++canal)
     sorties.push_back(ligne(format("  binary %d  ", canal) + cadrer(n.sb[canal], cs) +
-                            a_droite(std::to_string(r.rsb[canal]), 4) + "   " + appareil(c.e.a, canal)));
+                            a_droite(std::to_string(r.rsb[canal]), 4) + "   " +
+                            texte_appareil(canal, e.a.sorties[canal])));
   bloc s_bloc = section(sorties, ligne(cadrer("Outputs", 12 + cs) + "readback"), rang::sorties, rang::sorties_titre);
   s_bloc.formes.insert(s_bloc.formes.begin(), bloc_sorties_resume(c).formes.front());
   b.push_back(s_bloc);
 
-  if (c.appels != nullptr) {
+  if (c.appels && e.simulee) {
+    const std::deque<std::string>& appels = c.p.appels;
     bloc a;
     for (const auto& [k, r_forme] :
          {std::pair{1, rang::appels_1}, std::pair{3, rang::appels_3}, std::pair{5, rang::appels_5}}) {
       std::vector<ligne> l;
       if (k == 5) l.push_back(ligne());
       l.push_back(ligne("Calls the DLL made to the simulated keyboard and tray (not carried out):"));
-      if (c.appels->empty()) l.push_back(ligne("  none yet", style::attenue));
-      const std::size_t premier = c.appels->size() > static_cast<std::size_t>(k) ? c.appels->size() - k : 0;
-      for (std::size_t i = premier; i < c.appels->size(); ++i) l.push_back(ligne("  " + (*c.appels)[i]));
+      if (appels.empty()) l.push_back(ligne("  none yet", style::attenue));
+      const std::size_t premier = appels.size() > static_cast<std::size_t>(k) ? appels.size() - k : 0;
+      for (std::size_t i = premier; i < appels.size(); ++i) l.push_back(ligne("  " + appels[i]));
       a.formes.push_back({r_forme, l});
     }
     b.push_back(a);

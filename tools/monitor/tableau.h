@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "acquisition.h"
 #include "historique.h"
 #include "lignes.h"
+#include "moteur.h"
 
 namespace moniteur {
 
@@ -21,13 +21,16 @@ inline constexpr int etat = 0, touches = 1, sorties_resume = 2, avis_court = 3, 
                      appels_3 = 17, espaces = 18, detail = 19, appels_5 = 20, chemin = 21, raison = 22, servi = 23;
 }
 
-// Everything a view shows beside the sample itself.
+// What a view shows: the engine's publication, and what is known of the session.
 struct contexte_vue {
-  const commun::session& s;
-  const commun::echantillon& e;
-  const commun::historique* h = nullptr;            // extremes and charts; null: a single snapshot
-  const std::deque<std::string>* appels = nullptr;  // the simulated devices' calls; null: not shown
+  const commun::noms& n;
+  const std::string& dll;  // the DLL's path
+  const commun::publication& p;
+  const commun::historique* h = nullptr;  // charts; null: a single snapshot
+  bool appels = false;                    // the simulated devices' calls shown
   bool ascii = false;
+  bool simulation_choisie = false;  // the simulation stands in because no joystick answered
+  std::optional<double> instant;    // the simulation frozen at this time
 };
 
 // Title, description, DLL, the simulation's banner and the joystick line.
@@ -41,6 +44,6 @@ bloc bloc_boutons_resume(const contexte_vue& c);
 std::vector<std::string> instantane(const contexte_vue& c);
 
 // A gauge of n cells over 0..256: the reading, the centre, and the range seen.
-ligne jauge(double v, const commun::historique* h, int canal, std::size_t n, bool ascii);
+ligne jauge(double v, const commun::extremes* x, int canal, std::size_t n, bool ascii);
 
 }  // namespace moniteur

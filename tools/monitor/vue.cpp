@@ -1,12 +1,13 @@
 #include "vue.h"
 
-#include <cstdlib>
+#include <algorithm>
+#include <cmath>
 
-#include "commandes.h"
+#include "bilan_journal.h"
 #include "console.h"
 #include "graphiques.h"
 #include "historique.h"
-#include "horloge.h"
+#include "nombres.h"
 #include "tableau.h"
 #include "texte.h"
 #include "touches.h"
@@ -20,22 +21,30 @@ constexpr double periode = 0.1;  // ten frames a second
 
 struct etat_vue {
   std::optional<std::string> saisie;  // a value being typed for the analog output
-  std::string message;                // what the last key did
+  avis message;                       // what the last key or command did
   bool fin = false;
-  code_sortie code = succes;
+  std::optional<fin_run> raison;  // why the user ended it
   bool graphes = false;
   int axe = -1;             // the charted axis; -1: all
   bool redessiner = false;  // Ctrl+L
   historique h;
 };
 
-void taper(const session& s, const console::touche& t, etat_vue& e) {
+void commander(moteur& m, ordre o, int canal = 0, double pas = 0, std::string texte = {}) {
+  commande c = ordonner(o);
+  c.canal = canal;
+  c.pas = pas;
+  c.texte = std::move(texte);
+  envoyer(m, std::move(c));
+}
+
+void taper(moteur& m, const console::touche& t, etat_vue& e) {
   std::string& texte = *e.saisie;
   if (t.code == VK_ESCAPE) {
     e.saisie.reset();
-    e.message = "cancelled";
+    e.message = {"cancelled"};
   } else if (t.code == VK_RETURN) {
-    e.message = saisir_analogique(s, texte);
+    commander(m, ordre::saisir_analogique, 0, 0, texte);
     e.saisie.reset();
   } else if (t.code == VK_BACK) {
     if (!texte.empty()) texte.pop_back();
@@ -44,93 +53,154 @@ void taper(const session& s, const console::touche& t, etat_vue& e) {
   }
 }
 
-void agir(session& s, const console::touche& t, etat_vue& e) {
+void agir(moteur& m, const publication& p, const console::touche& t, etat_vue& e) {
   if (t.redimension) return;
   if (console::ctrl_c(t)) {
     e.fin = true;
-    e.code = interrompu;
+    e.raison = fin_run::interruption;
     return;
   }
-  if (e.saisie) return taper(s, t, e);
+  if (e.saisie) return taper(m, t, e);
   const wchar_t c = t.caractere;
   if (console::arret(t)) {
     e.fin = true;
+    e.raison = fin_run::arret;
   } else if (t.ctrl && t.code == 'L') {
     e.redessiner = true;
-    e.message = "screen redrawn";
+    e.message = {"screen redrawn"};
   } else if (c >= L'0' && c <= L'3') {
-    e.message = basculer_binaire(s, c - L'0');
+    commander(m, ordre::basculer_sortie, c - L'0');
   } else if (c == L'+' || c == L'-') {
-    e.message = pas_analogique(s, c == L'+' ? 1 : -1);
+    commander(m, ordre::pas_analogique, 0, c == L'+' ? 1 : -1);
   } else if (c == L'a' || c == L'A') {
     e.saisie = std::string();
   } else if (c == L'v' || c == L'V') {
     e.graphes = !e.graphes;
-    e.message = e.graphes ? "graphs: c picks the axis charted" : "table";
+    e.message = {e.graphes ? "graphs: c picks the axis charted" : "table"};
   } else if ((c == L'c' || c == L'C') && e.graphes) {
     e.axe = e.axe >= nombre_ea - 1 ? -1 : e.axe + 1;
-    e.message = "charting " + (e.axe < 0 ? std::string("every analog input") : s.n.ea[e.axe]);
+    e.message = {"charting " + (e.axe < 0 ? std::string("every analog input") : m.s.n.ea[e.axe])};
   } else if (c == L'r' || c == L'R') {
-    remettre_extremes(e.h);
-    e.message = "minimum and maximum markers reset";
-  } else if ((c == L'j' || c == L'J') && s.simulee) {
-    e.message = basculer_simulee(s);
+    commander(m, ordre::remettre_extremes);
+  } else if ((c == L'j' || c == L'J') && p.e.simulee) {
+    commander(m, ordre::brancher);
   }
 }
 
 std::string ligne_etat(const etat_vue& e) {
   if (e.saisie) return "analog output value: " + *e.saisie + "_   (Enter sets it, Esc cancels)";
-  return e.message.empty() ? std::string() : "> " + e.message;
+  return e.message.texte.empty() ? std::string() : "> " + e.message.texte;
 }
 
-std::vector<ligne> image(const session& s, const echantillon& ech, const etat_vue& e, const reglages& r, taille t) {
-  const contexte_vue c{s, ech, &e.h, s.simulee ? &simulation::journal() : nullptr, r.ascii};
+std::string duree_texte(double s) { return format("%.1f s", s); }
+
+// What a recording adds above the table: where it goes, how far it is, the rate kept.
+void blocs_run(std::vector<bloc>& b, const etat_run& run, bool ascii, taille t) {
+  if (!run.existe) return;
+  const std::string attente = attente_run(run);
+  if (!attente.empty()) {
+    b.push_back({{{rang::etat, {ligne("recording " + run.chemin + ": " + attente + " (q, Esc or Ctrl+C stops)")}}}});
+    return;
+  }
+  const double ecoule = run.rangs ? run.dernier - run.debut : 0;
+  const std::string avant = run.gardes_avant ? " after " + pluriel(run.gardes_avant, "earlier sample", "earlier samples")
+                                             : std::string();
+  b.push_back({{{rang::etat,
+                 {ligne("recording " + run.chemin + ": " + pluriel(run.rangs, "sample", "samples") + ", " +
+                        duree_texte(ecoule) + (run.r.duree ? " of " + afficher(*run.r.duree) + " s" : "") + avant +
+                        " (q, Esc or Ctrl+C stops)")}}}});
+  if (run.r.duree) {
+    const double part = std::clamp(ecoule / *run.r.duree, 0.0, 1.0);
+    const std::size_t n = std::clamp<std::size_t>(t.colonnes > 30 ? t.colonnes - 30 : 10, 10, 50);
+    const auto plein = static_cast<std::size_t>(std::lround(part * static_cast<double>(n)));
+    std::string barre;
+    for (std::size_t i = 0; i < n; ++i) barre += i < plein ? (ascii ? "#" : "█") : (ascii ? "." : "·");
+    b.push_back({{{rang::touches,
+                   {ligne("[" + barre + format("] %3.0f%%  ", part * 100) +
+                          duree_texte(std::max(0.0, *run.r.duree - ecoule)) + " left")}}}});
+  }
+  b.push_back({{{rang::sorties_resume, {ligne(resume_cadence(run))}}}});
+}
+
+std::vector<ligne> image(const contexte_vue& c, const etat_vue& e, const reglages& r, taille t) {
   std::vector<bloc> b = blocs_entete(c);
+  blocs_run(b, c.p.run, r.ascii, t);
   for (bloc& x : e.graphes ? blocs_graphiques(c, e.axe, t.colonnes) : blocs_tableau(c, t.colonnes))
     b.push_back(std::move(x));
+  const bool run = c.p.run.existe;
   std::vector<aide_touche> aides{{"0-3", "toggle a binary output", "outputs", 8},
                                  {"+ -", "analog output by 1", "analog", 7},
                                  {"a", "type a value", "value", 6},
                                  {"v", e.graphes ? "table" : "graphs", e.graphes ? "table" : "graphs", 5}};
   if (e.graphes) aides.push_back({"c", "pick the axis", "axis", 3});
   aides.push_back({"r", "reset min/max", "reset", 2});
-  if (s.simulee)
-    aides.push_back({"j", simulation::branchee() ? "unplug the joystick" : "plug in the joystick", "plug", 4});
+  if (c.p.e.simulee) aides.push_back({"j", c.p.branchee ? "unplug the joystick" : "plug in the joystick", "plug", 4});
   aides.push_back({"Ctrl+L", "redraw", "redraw", 1});
-  aides.push_back({"q", "quit", "quit", 9});
+  aides.push_back({"q", run ? "stop" : "quit", run ? "stop" : "quit", 9});
   const ligne touches(ligne_touches(aides, t.colonnes));
   b.push_back({{{rang::touches, {touches}}, {rang::touches_espace, {ligne(), touches}}}});
-  b.push_back({{{rang::etat, {ligne(ligne_etat(e))}}}});
+  if (!run || !ligne_etat(e).empty())
+    b.push_back({{{run ? rang::avis_court : rang::etat, {ligne(ligne_etat(e), e.message.refus && !e.saisie
+                                                                                  ? style::alerte
+                                                                                  : style::normal)}}}});
   return disposer(b, t.lignes);
+}
+
+code_sortie code_de(const etat_run& run) {
+  if (!run.fin) return succes;
+  switch (*run.fin) {
+    case fin_run::interruption: return interrompu;
+    case fin_run::ecriture: return fichier_journal;
+    default: return succes;
+  }
 }
 
 }  // namespace
 
-code_sortie vue_directe(session& s, const reglages& r) {
+code_sortie ecran(moteur& m, const reglages& r, std::optional<run> a_enregistrer) {
+  const bool enregistrement = a_enregistrer.has_value();
   console::cadre cadre;
-  const bool couleurs = std::getenv("NO_COLOR") == nullptr || *std::getenv("NO_COLOR") == '\0';
-  if (!console::ouvrir(cadre, GetStdHandle(STD_OUTPUT_HANDLE), r.dimensions, couleurs)) return echec;
+  // The live view draws on the output; a recording on the error output, so
+  // that a script may take the output for itself.
+  const bool affichage = console::ouvrir(cadre, GetStdHandle(enregistrement ? STD_ERROR_HANDLE : STD_OUTPUT_HANDLE),
+                                         r.dimensions, console::couleurs_permises());
+  if (!affichage && !enregistrement) return echec;
   console::clavier_brut();
+  m.points = affichage;
+  demarrer(m, rythme{periode, periode, periode, 0}, std::move(a_enregistrer));
   etat_vue e;
-  while (!e.fin && !console::interrompu()) {
-    const double debut = secondes();
-    const echantillon ech = prendre(s, debut);
-    ajouter(e.h, ech);
-    if (ech.c != changement::aucun) e.message = annonce(s, ech.c);
-    const taille t = console::mesurer(cadre);
-    if (e.redessiner) console::effacer(cadre);
-    console::dessiner(cadre, image(s, ech, e, r, t), e.redessiner);
-    e.redessiner = false;
-    // Wait out the frame; a key redraws at once.
-    const double reste = debut + periode - secondes();
-    for (const console::touche& k : console::touches(reste > 0 ? static_cast<DWORD>(reste * 1000) : 0)) {
-      agir(s, k, e);
+  publication p;
+  while (!e.fin) {
+    for (const console::touche& k : console::touches(static_cast<DWORD>(periode * 1000))) {
+      agir(m, p, k, e);
       if (e.fin) break;
     }
+    if (console::interrompu()) {
+      e.fin = true;
+      e.raison = fin_run::interruption;
+    }
+    p = prendre_publication(m);
+    if (!p.avis.empty()) e.message = p.avis.back();
+    ajouter(e.h, p.points);
+    if (enregistrement && p.run.fin) break;
+    if (!affichage || p.numero == 0) continue;
+    const contexte_vue c{m.s.n, m.s.d.chemin, p, &e.h, true, r.ascii, m.s.simulation_choisie, m.s.instant};
+    const taille t = console::mesurer(cadre);
+    if (e.redessiner) console::effacer(cadre);
+    console::dessiner(cadre, image(c, e, r, t), e.redessiner);
+    e.redessiner = false;
   }
+  arreter(m, e.raison.value_or(fin_run::arret));
+  p = prendre_publication(m);
   console::clavier_rendu();
-  console::fermer(cadre);
-  return console::interrompu() ? interrompu : e.code;
+  if (affichage) console::fermer(cadre);
+  if (!enregistrement) return e.raison == fin_run::interruption ? interrompu : succes;
+  if (p.run.fin == fin_run::ecriture) {
+    console::erreur("gameport-monitor: " + echec_ecriture(p.run) + "\n");
+    return fichier_journal;
+  }
+  console::erreur(bilan_run(p.run, "q or Esc") + "\n");
+  return code_de(p.run);
 }
 
 }  // namespace moniteur

@@ -48,12 +48,24 @@ enum id : int {
   id_existant_etiquette,
   id_existant,
   id_point_virgule,
+  id_bom,
+  id_debut_etiquette,
+  id_debut,
+  id_fin_etiquette,
+  id_fin,
+  id_avant_etiquette,
+  id_avant,
   id_demarrer,
   id_arreter,
   id_etat = 270,  // the status bar
 };
 
-inline constexpr int premier_emplacement = 4, nombre_emplacements = 5;  // binary output slots 4 to 8
+using commun::nombre_emplacements, commun::premier_emplacement;  // binary output slots 4 to 8
+
+// The log's settings, fixed while it runs.
+inline constexpr int ids_reglages_journal[] = {id_journal_fichier, id_journal_parcourir, id_frequence, id_existant,
+                                               id_point_virgule,   id_bom,               id_debut,     id_fin,
+                                               id_avant,           id_demarrer};
 
 // The window classes of the drawn controls.
 inline constexpr const wchar_t* classe_dessin = L"GameportPanelDrawing";
@@ -128,6 +140,13 @@ inline constexpr controle controles[] = {
     {id_existant_etiquette, genre::etiquette, L"If it e&xists:"},
     {id_existant, genre::liste, L""},
     {id_point_virgule, genre::case_a_cocher, L"&; and decimal commas"},
+    {id_bom, genre::case_a_cocher, L"B&OM"},
+    {id_debut_etiquette, genre::etiquette, L"Start &when:"},
+    {id_debut, genre::saisie, L""},
+    {id_fin_etiquette, genre::etiquette, L"Stop whe&n:"},
+    {id_fin, genre::saisie, L""},
+    {id_avant_etiquette, genre::etiquette, L"Pretri&gger (s):"},
+    {id_avant, genre::saisie, L""},
     {id_demarrer, genre::bouton, L"&Start log"},
     {id_arreter, genre::bouton, L"S&top log"},
     {id_etat, genre::etat, L""},

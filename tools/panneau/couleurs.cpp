@@ -15,6 +15,7 @@ palette palette_systeme() {
   p.texte_surligne = GetSysColor(COLOR_HIGHLIGHTTEXT);
   p.face = GetSysColor(COLOR_BTNFACE);
   p.texte_face = GetSysColor(COLOR_BTNTEXT);
+  p.erreur = p.contraste ? p.texte_face : RGB(192, 0, 0);
   // Grid lines halfway between the background and the muted text.
   p.grille = RGB((GetRValue(p.fond) + GetRValue(p.attenue)) / 2, (GetGValue(p.fond) + GetGValue(p.attenue)) / 2,
                  (GetBValue(p.fond) + GetBValue(p.attenue)) / 2);

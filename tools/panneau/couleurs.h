@@ -10,6 +10,7 @@ namespace panneau {
 struct palette {
   bool contraste = false;  // a high-contrast theme: system colours only
   COLORREF fond, texte, attenue, grille, cadre, surligne, texte_surligne, face, texte_face;
+  COLORREF erreur;  // what was refused: red, or the text colour under high contrast
   COLORREF series[commun::nombre_ea];
   int styles[commun::nombre_ea];  // pen styles: solid, or dashed under high contrast
 };

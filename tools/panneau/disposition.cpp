@@ -71,13 +71,16 @@ std::vector<place> disposer(SIZE client, const mesures& m, const options_disposi
   if (o.banniere) y += t + s(6) + petit;
   y += ecart - petit;
 
-  // From the bottom: the status bar, then the log in one row or two.
+  // From the bottom: the status bar, then the log: its file and its settings
+  // in one row or two, and the conditions of its start and stop in another.
   p.push_back({id_etat, rect(0, hauteur - m.etat, largeur, m.etat)});
   const int reglages = w(id_frequence_etiquette, 5) + w(id_frequence, 10) + w(id_existant_etiquette, 12) +
-                       w(id_existant, 9) + w(id_point_virgule, 22) + w(id_demarrer, 9) + w(id_arreter, 9) + 7 * ecart;
+                       w(id_existant, 9) + w(id_point_virgule, 22) + w(id_bom, 6) + w(id_demarrer, 9) +
+                       w(id_arreter, 9) + 8 * ecart;
   const int fichier = w(id_journal_etiquette, 9) + s(320) + w(id_journal_parcourir, 10) + 3 * ecart;
   const bool une_ligne = largeur - 2 * marge >= reglages + fichier + s(12);
-  const int y_journal = hauteur - m.etat - marge - h - (une_ligne ? 0 : h + petit);
+  const int rangs_journal = une_ligne ? 2 : 3;
+  const int y_journal = hauteur - m.etat - marge - rangs_journal * h - (rangs_journal - 1) * petit;
   {
     rangee r{p, marge, y_journal, h, une_ligne ? largeur - marge - reglages - s(12) : largeur - marge, ecart};
     r.mettre(id_journal_etiquette, w(id_journal_etiquette, 9), t);
@@ -90,10 +93,21 @@ std::vector<place> disposer(SIZE client, const mesures& m, const options_disposi
     r2.mettre(id_existant_etiquette, w(id_existant_etiquette, 12), t);
     r2.mettre(id_existant, w(id_existant, 9));
     const int boutons = w(id_demarrer, 9) + w(id_arreter, 9) + ecart;
-    r2.mettre(id_point_virgule, std::min(w(id_point_virgule, 22), r2.reste(boutons + ecart)));
+    r2.mettre(id_point_virgule, std::min(w(id_point_virgule, 22), r2.reste(w(id_bom, 6) + boutons + 2 * ecart)));
+    r2.mettre(id_bom, std::min(w(id_bom, 6), r2.reste(boutons + ecart)));
     r2.x = std::max(r2.x, r2.fin - boutons);
     r2.mettre(id_demarrer, w(id_demarrer, 9));
     r2.mettre(id_arreter, w(id_arreter, 9));
+    rangee r3{p, marge, y_journal + (rangs_journal - 1) * (h + petit), h, largeur - marge, ecart};
+    const int avant = w(id_avant_etiquette, 15) + 6 * m.car + s(8) + ecart;
+    const int etiquettes = w(id_debut_etiquette, 11) + w(id_fin_etiquette, 10) + 4 * ecart;
+    const int champ = std::max(0, (r3.reste(avant) - etiquettes) / 2);
+    r3.mettre(id_debut_etiquette, w(id_debut_etiquette, 11), t);
+    r3.mettre(id_debut, champ);
+    r3.mettre(id_fin_etiquette, w(id_fin_etiquette, 10), t);
+    r3.mettre(id_fin, champ);
+    r3.mettre(id_avant_etiquette, w(id_avant_etiquette, 15), t);
+    r3.mettre(id_avant, r3.reste());
   }
   const int bas = y_journal - ecart;
 

@@ -1,41 +1,52 @@
 #pragma once
-// The window's state: the session, the sampling thread, what is shown, and the
-// fonts and colours of the window's DPI and theme.
+// The window's state: the engine it shows, what is shown, and the fonts and
+// colours of the window's DPI and theme.
 #include <windows.h>
 
+#include <atomic>
 #include <map>
 #include <string>
 
 #include "couleurs.h"
 #include "dessins.h"
 #include "disposition.h"
-#include "echantillonneur.h"
+#include "codes.h"
 #include "historique.h"
+#include "moteur.h"
 
 namespace panneau {
 
 inline constexpr UINT message_echantillon = WM_APP + 1;
 inline constexpr UINT_PTR minuterie_defilement = 1;  // scrolls the chart between samples
 
+// Forty frames a second while the joystick moves: smooth, with room above the
+// thirty that the panel must keep; twenty once it has been still for half a
+// second, four while no joystick answers.
+inline constexpr commun::rythme rythme_panneau{1.0 / 40, 1.0 / 20, 1.0 / 4, 1.0, 0.1};
+inline constexpr double periode_affichage = rythme_panneau.mobile;
+
 struct etat_panneau {
   HWND h = nullptr;
   HINSTANCE instance = nullptr;
-  commun::session* s = nullptr;
-  echantillonneur ech;
+  commun::moteur* m = nullptr;
+  std::atomic<bool> poste{false};  // a publication message is on its way
+  bool run_de_lancement = false;   // the log of the command line: its end closes the window
+  int code = commun::succes;       // the exit code, once the window closes
+  std::string bilan_lancement;     // what the command line's log said when it ended
 
   // The window's DPI, its fonts and measures, and the theme's colours.
   UINT dpi = 96;
   HFONT police = nullptr, grasse = nullptr;
-  mesures m;
+  mesures me;
   palette pal;
   HBRUSH brosse_avis = nullptr;
 
   // What is shown.
-  publication vue;
+  commun::publication vue;
   bool vue_recue = false;
   double maintenant = 0;  // the session's time the pictures are drawn at
   bool defile = false;    // the scrolling timer runs
-  commun::historique histoire;
+  commun::historique histoire{12};
   bool cochees[commun::nombre_ea] = {true, true};
   std::map<int, std::wstring> textes;  // each control's text, set only when it changes
   barre barres[commun::nombre_ea];
@@ -46,7 +57,9 @@ struct etat_panneau {
   std::string nom_propose;      // the log name the panel offered
   bool renouveler_nom = false;  // that name was used: offer a new one when the log ends
   bool journal_actif = false;
-  HWND focus = nullptr;  // the control that had the focus when the window was left
+  std::string dernier_journal;  // how the last log ended
+  bool avis_refus = false;      // the notice line says why something was refused
+  HWND focus = nullptr;         // the control that had the focus when the window was left
 };
 
 // Sets a control's text when it differs from what it shows; true if it changed.

@@ -8,9 +8,11 @@
 
 #include "controles.h"
 #include "dessin.h"
+#include "bilan_journal.h"
 #include "etat.h"
 #include "journal_csv.h"
 #include "mise_a_jour.h"
+#include "nombres.h"
 #include "plateforme.h"
 #include "textes.h"
 #include "texte.h"
@@ -21,9 +23,16 @@ namespace {
 using namespace commun;
 
 constexpr const wchar_t* classe_fenetre = L"GameportPanel";
-constexpr double frequences[] = {1, 2, 5, 10, 20, 50, 100, 200, 500, 1000};
-constexpr int frequence_defaut = 3;  // 10 samples per second, as the monitor logs
+constexpr double frequences_proposees[] = {1, 2, 5, 10, 20, 50, 100, 200, 500, 1000};
+constexpr double frequence_defaut = 10;  // as the monitor logs
 constexpr const wchar_t* modes[] = {L"Refuse", L"Append", L"Replace"};
+
+// What the window starts with: the command line's log, shown in the log box.
+struct lancement {
+  const commun::reglages_acquisition* acq = nullptr;
+  std::optional<run> initial;
+};
+lancement au_lancement;
 
 etat_panneau* etat_de(HWND h) { return reinterpret_cast<etat_panneau*>(GetWindowLongPtrW(h, GWLP_USERDATA)); }
 
@@ -80,14 +89,14 @@ void preparer_dpi(etat_panneau& e, UINT dpi) {
   TEXTMETRICW tm;
   GetTextMetricsW(dc, &tm);
   SelectObject(dc, avant);
-  mesures& m = e.m;
+  mesures& m = e.me;
   m.dpi = dpi;
   m.ligne = tm.tmHeight;
   m.car = tm.tmAveCharWidth;
   m.valeur = largeur_texte(dc, e.police, "255.99609375") + mise_a_l_echelle(4, dpi);
   m.extreme = largeur_texte(dc, e.police, "255.99") + mise_a_l_echelle(6, dpi);
   m.largeurs.clear();
-  const noms& n = e.s->n;
+  const noms& n = e.m->s.n;
   for (const controle& c : controles) {
     std::string t = c.texte ? en_utf8(c.texte) : std::string();
     if (c.id == id_titre) t = n.titre;
@@ -127,21 +136,21 @@ void disposer_controles(etat_panneau& e) {
   RECT client;
   GetClientRect(e.h, &client);
   SendDlgItemMessageW(e.h, id_etat, WM_SIZE, 0, 0);
-  const std::vector<place> places = disposer({client.right, client.bottom}, e.m, e.disposition);
+  const std::vector<place> places = disposer({client.right, client.bottom}, e.me, e.disposition);
   HDWP d = BeginDeferWindowPos(static_cast<int>(places.size()));
   for (const place& p : places) {
     if (p.id == id_etat) continue;
     HWND c = GetDlgItem(e.h, p.id);
     const UINT montrer = p.visible ? SWP_SHOWWINDOW : SWP_HIDEWINDOW;
     // A drop-down list's height includes its open list.
-    const int liste = p.id == id_frequence || p.id == id_existant ? mise_a_l_echelle(200, e.dpi) : 0;
+    const int liste = p.id == id_frequence || p.id == id_existant ? mise_a_l_echelle(240, e.dpi) : 0;
     if (d)
       d = DeferWindowPos(d, c, nullptr, p.r.left, p.r.top, p.r.right - p.r.left, p.r.bottom - p.r.top + liste,
                          SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS | montrer);
   }
   if (d) EndDeferWindowPos(d);
   // The status bar's parts: the file, then four figures.
-  const int figure = e.m.car * 16;
+  const int figure = e.me.car * 16;
   int bords[parties_etat];
   for (int k = 0; k < parties_etat; ++k) bords[k] = client.right - (parties_etat - 1 - k) * figure;
   bords[parties_etat - 1] = -1;
@@ -150,19 +159,33 @@ void disposer_controles(etat_panneau& e) {
   HWND table = GetDlgItem(e.h, id_emplacements);
   RECT t;
   GetClientRect(table, &t);
-  const int premiere = std::max<int>(e.m.car * 10, t.right / 4);
+  const int premiere = std::max<int>(e.me.car * 10, t.right / 4);
   ListView_SetColumnWidth(table, 0, premiere);
   for (int k = 0; k < nombre_emplacements; ++k)
     ListView_SetColumnWidth(table, k + 1, (t.right - premiere) / nombre_emplacements);
   RedrawWindow(e.h, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
+// The rates offered, with the command line's if it is another.
+std::vector<double> frequences(std::optional<double> demandee) {
+  std::vector<double> f(std::begin(frequences_proposees), std::end(frequences_proposees));
+  if (demandee && std::find(f.begin(), f.end(), *demandee) == f.end())
+    f.insert(std::upper_bound(f.begin(), f.end(), *demandee), *demandee);
+  return f;
+}
+
+double frequence_choisie(const etat_panneau& e) {
+  const std::vector<double> f = frequences(au_lancement.acq ? au_lancement.acq->frequence : std::nullopt);
+  const LRESULT i = SendDlgItemMessageW(e.h, id_frequence, CB_GETCURSEL, 0, 0);
+  return i >= 0 && static_cast<std::size_t>(i) < f.size() ? f[static_cast<std::size_t>(i)] : frequence_defaut;
+}
+
 // The texts from the library and the controls' fixed contents.
 void remplir(etat_panneau& e) {
-  const noms& n = e.s->n;
+  const noms& n = e.m->s.n;
   poser_texte(e, id_titre, n.titre);
   poser_texte(e, id_detail, n.detail);
-  poser_texte(e, id_dll, "DLL: " + e.s->d.chemin);
+  poser_texte(e, id_dll, "DLL: " + e.m->s.d.chemin);
   for (int c = 0; c < nombre_ea; ++c) {
     poser_texte(e, id_courbe + c, sans_mnemonique(n.ea[c]));
     CheckDlgButton(e.h, id_courbe + c, e.cochees[c] ? BST_CHECKED : BST_UNCHECKED);
@@ -172,14 +195,25 @@ void remplir(etat_panneau& e) {
   poser_texte(e, id_sa_nom, sans_mnemonique(n.sa) + ":");
   poser_texte(e, id_appels_titre, "Calls the DLL made to the simulated devices (shown, not carried out):");
   poser_texte(e, id_graphique, "chart of the ticked analog inputs over the last 10 seconds");
+  const reglages_acquisition* acq = au_lancement.acq;
+  const std::optional<double> demandee = acq ? acq->frequence : std::nullopt;
   HWND frequence = GetDlgItem(e.h, id_frequence);
-  for (double f : frequences)
-    SendMessageW(frequence, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(en_utf16(afficher(f) + " Hz").c_str()));
-  SendMessageW(frequence, CB_SETCURSEL, frequence_defaut, 0);
+  const std::vector<double> f = frequences(demandee);
+  for (double x : f)
+    SendMessageW(frequence, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(en_utf16(afficher(x) + " Hz").c_str()));
+  SendMessageW(frequence, CB_SETCURSEL,
+               static_cast<WPARAM>(std::find(f.begin(), f.end(), demandee.value_or(frequence_defaut)) - f.begin()), 0);
   HWND existant = GetDlgItem(e.h, id_existant);
   for (const wchar_t* m : modes) SendMessageW(existant, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(m));
-  SendMessageW(existant, CB_SETCURSEL, 0, 0);
+  SendMessageW(existant, CB_SETCURSEL, acq && acq->ajout ? 1 : acq && acq->remplacement ? 2 : 0, 0);
   EnableWindow(GetDlgItem(e.h, id_arreter), FALSE);
+  if (acq) {
+    CheckDlgButton(e.h, id_point_virgule, acq->f.separateur == ';' ? BST_CHECKED : BST_UNCHECKED);
+    CheckDlgButton(e.h, id_bom, acq->f.bom ? BST_CHECKED : BST_UNCHECKED);
+    if (acq->debut) poser_texte(e, id_debut, acq->debut->nom + " " + acq->debut->texte_op + " " + acq->debut->texte_valeur);
+    if (acq->fin) poser_texte(e, id_fin, acq->fin->nom + " " + acq->fin->texte_op + " " + acq->fin->texte_valeur);
+    if (acq->avant) poser_texte(e, id_avant, afficher(*acq->avant));
+  }
 
   HWND table = GetDlgItem(e.h, id_emplacements);
   ListView_SetExtendedListViewStyle(table, LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT | LVS_EX_DOUBLEBUFFER);
@@ -199,12 +233,16 @@ void remplir(etat_panneau& e) {
   SendMessageW(table, LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&it));
 }
 
-void dire(etat_panneau& e, const std::string& m) { poser_texte(e, id_avis, m); }
+void dire(etat_panneau& e, const std::string& m, bool refus = false) {
+  e.avis_refus = refus;
+  poser_texte(e, id_avis, m);
+  InvalidateRect(GetDlgItem(e.h, id_avis), nullptr, TRUE);
+}
 
 void ecrire_analogique(etat_panneau& e) {
-  commande c = ordonner(ordre::sortie_analogique);
+  commande c = ordonner(ordre::saisir_analogique);
   c.texte = texte_de(e.h, id_sa_saisie);
-  envoyer(e.ech, std::move(c));
+  envoyer(*e.m, std::move(c));
 }
 
 void parcourir(etat_panneau& e) {
@@ -223,34 +261,75 @@ void parcourir(etat_panneau& e) {
   SetDlgItemTextW(e.h, id_journal_fichier, nom.c_str());
 }
 
-void demarrer_journal(etat_panneau& e) {
-  const std::string chemin = texte_de(e.h, id_journal_fichier);
-  if (chemin.empty()) {
-    dire(e, "give the log a file name first");
+// Refuses to start the log: the reason in the notice line and in a box, the focus on the field at fault.
+void refuser_journal(etat_panneau& e, const std::string& court, const std::string& long_, int champ) {
+  dire(e, court, true);
+  MessageBoxW(e.h, en_utf16(long_).c_str(), L"gameport panel: cannot start the log", MB_OK | MB_ICONWARNING);
+  SetFocus(GetDlgItem(e.h, champ));
+}
+
+// The log box's fields as a run, or a refusal naming the field at fault.
+std::optional<demande_run> lire_champs(etat_panneau& e) {
+  demande_run d;
+  d.fichier = texte_de(e.h, id_journal_fichier);
+  if (d.fichier.empty()) {
+    dire(e, "give the log a file name first", true);
     SetFocus(GetDlgItem(e.h, id_journal_fichier));
-    return;
+    return std::nullopt;
   }
-  const auto mode =
+  d.mode =
       static_cast<mode_ouverture>(std::clamp<LRESULT>(SendDlgItemMessageW(e.h, id_existant, CB_GETCURSEL, 0, 0), 0, 2));
-  commande c = ordonner(ordre::demarrer_journal);
-  c.separateur = IsDlgButtonChecked(e.h, id_point_virgule) == BST_CHECKED ? ';' : ',';
-  c.frequence = frequences[std::clamp<LRESULT>(SendDlgItemMessageW(e.h, id_frequence, CB_GETCURSEL, 0, 0), 0,
-                                               std::size(frequences) - 1)];
-  if (auto echec = ouvrir_journal(c.j, chemin, mode, entete_csv(e.s->n, {c.separateur}))) {
-    std::string t =
-        echec->genre == echec_journal::existe
-            ? chemin +
-                  " exists already.\n\nThe panel never replaces a file silently: choose Append (to add rows to a log "
-                  "with the same columns) or Replace under \"If it exists\", or give another name."
-            : echec->message + ".";
-    dire(e, echec->genre == echec_journal::existe ? chemin + " exists: choose Append or Replace, or another name"
-                                                  : echec->message);
-    MessageBoxW(e.h, en_utf16(t).c_str(), L"gameport panel: cannot start the log", MB_OK | MB_ICONWARNING);
+  d.f.separateur = IsDlgButtonChecked(e.h, id_point_virgule) == BST_CHECKED ? ';' : ',';
+  d.f.bom = IsDlgButtonChecked(e.h, id_bom) == BST_CHECKED || d.f.separateur == ';';
+  d.frequence = frequence_choisie(e);
+  for (auto [id, nom, cible] : {std::tuple{id_debut, "Start when", &d.debut}, std::tuple{id_fin, "Stop when", &d.fin}}) {
+    const std::string t = texte_de(e.h, id);
+    if (t.find_first_not_of(' ') == std::string::npos) continue;
+    const lecture_condition l = lire_condition(t);
+    if (!l.c) {
+      refuser_journal(e, std::string(nom) + ": " + l.erreur, std::string(nom) + ": '" + t + "': " + l.erreur + ".", id);
+      return std::nullopt;
+    }
+    *cible = l.c;
+  }
+  const std::string avant = texte_de(e.h, id_avant);
+  if (avant.find_first_not_of(' ') != std::string::npos) {
+    double x = 0;
+    std::string erreur = borne(avant, "Pretrigger", false, pretrigger_max, x);
+    if (erreur.empty() && !d.debut) erreur = "Pretrigger needs a Start when condition";
+    if (!erreur.empty()) {
+      refuser_journal(e, erreur, erreur + ".", id_avant);
+      return std::nullopt;
+    }
+    d.avant = x;
+  }
+  return d;
+}
+
+void demarrer_journal(etat_panneau& e) {
+  const std::optional<demande_run> d = lire_champs(e);
+  if (!d) return;
+  auto p = preparer(e.m->s.n, *d);
+  if (auto* echec = std::get_if<echec_run>(&p)) {
+    if (!echec->condition.empty()) {
+      const char* nom = echec->debut ? "Start when" : "Stop when";
+      refuser_journal(e, std::string(nom) + ": " + echec->condition, std::string(nom) + ": " + echec->condition + ".",
+                      echec->debut ? id_debut : id_fin);
+    } else if (echec->j->genre == echec_journal::existe) {
+      refuser_journal(e, d->fichier + " exists: choose Append or Replace, or another name",
+                      d->fichier +
+                          " exists already.\n\nThe panel never replaces a file silently: choose Append (to add rows to "
+                          "a log with the same columns) or Replace under \"If it exists\", or give another name.",
+                      id_existant);
+    } else {
+      refuser_journal(e, texte_echec(*echec->j), texte_echec(*echec->j) + ".", id_journal_fichier);
+    }
     return;
   }
-  c.ajout = mode == mode_ouverture::ajout;
-  e.renouveler_nom = chemin == e.nom_propose;
-  envoyer(e.ech, std::move(c));
+  e.renouveler_nom = d->fichier == e.nom_propose;
+  commande c = ordonner(ordre::demarrer_run);
+  c.nouveau = std::move(std::get<run>(p));
+  envoyer(*e.m, std::move(c));
 }
 
 // A button clicked (or Enter, which a dialog's keys make IDOK); the lists and
@@ -265,30 +344,27 @@ void commander(etat_panneau& e, int id, int notification) {
   }
   if (id >= id_bascule && id < id_bascule + nombre_sb) {
     // A toggle flips the output from its readback, as the monitor's keys do.
-    commande c = ordonner(ordre::sortie_binaire);
+    commande c = ordonner(ordre::basculer_sortie);
     c.canal = id - id_bascule;
-    envoyer(e.ech, std::move(c));
+    envoyer(*e.m, std::move(c));
     return;
   }
   switch (id) {
     case id_simuler: {
       commande c = ordonner(ordre::simuler);
       c.oui = IsDlgButtonChecked(e.h, id) == BST_CHECKED;
-      envoyer(e.ech, std::move(c));
+      envoyer(*e.m, std::move(c));
       break;
     }
-    case id_brancher: envoyer(e.ech, ordonner(ordre::brancher)); break;
-    case id_remettre:
-      remettre_extremes(e.histoire);
-      dire(e, "minimum and maximum reset");
-      break;
+    case id_brancher: envoyer(*e.m, ordonner(ordre::brancher)); break;
+    case id_remettre: envoyer(*e.m, ordonner(ordre::remettre_extremes)); break;
     case id_sa_ecrire: ecrire_analogique(e); break;
     case IDOK:
       if (GetFocus() == GetDlgItem(e.h, id_sa_saisie)) ecrire_analogique(e);
       break;
     case id_journal_parcourir: parcourir(e); break;
     case id_demarrer: demarrer_journal(e); break;
-    case id_arreter: envoyer(e.ech, ordonner(ordre::arreter_journal)); break;
+    case id_arreter: envoyer(*e.m, ordonner(ordre::arreter_run)); break;
   }
 }
 
@@ -326,7 +402,10 @@ LRESULT CALLBACK procedure(HWND h, UINT m, WPARAM w, LPARAM l) {
       preparer_dpi(*e, dpi_fenetre(h));
       proposer_nom_journal(*e);
       for (int c = 0; c < nombre_ea; ++c) e->barres[c] = donnees_barre(*e, c);
-      demarrer(e->ech, *e->s, h, message_echantillon);
+      e->run_de_lancement = au_lancement.initial.has_value();
+      demarrer(*e->m, rythme_panneau, std::move(au_lancement.initial), [e] {
+        if (!e->poste.exchange(true)) PostMessageW(e->h, message_echantillon, 0, 0);
+      });
       return 0;
     case WM_SIZE:
       if (e) disposer_controles(*e);
@@ -373,6 +452,11 @@ LRESULT CALLBACK procedure(HWND h, UINT m, WPARAM w, LPARAM l) {
         SetBkColor(dc, GetSysColor(COLOR_INFOBK));
         return reinterpret_cast<LRESULT>(e->brosse_avis);
       }
+      if (id == id_avis && e->avis_refus) {
+        SetTextColor(dc, e->pal.erreur);
+        SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
+        return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
+      }
       if (id == id_dll || id == id_avis) {
         SetTextColor(dc, GetSysColor(COLOR_GRAYTEXT));
         SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
@@ -383,13 +467,17 @@ LRESULT CALLBACK procedure(HWND h, UINT m, WPARAM w, LPARAM l) {
     case WM_COMMAND:
       if (e) commander(*e, LOWORD(w), HIWORD(w));
       return 0;
-    case message_echantillon: montrer(*e, prendre_publication(e->ech)); return 0;
+    case message_echantillon:
+      e->poste = false;
+      montrer(*e, prendre_publication(*e->m));
+      return 0;
     case WM_TIMER:
       if (w == minuterie_defilement) defiler(*e);
       return 0;
     case WM_DESTROY:
-      arreter(e->ech);
-      PostQuitMessage(0);
+      arreter(*e->m, fin_run::fermeture);
+      if (e->run_de_lancement) e->bilan_lancement = bilan_run(prendre_publication(*e->m).run, "Stop log");
+      PostQuitMessage(e->code);
       return 0;
     case WM_NCDESTROY:
       if (e) {
@@ -402,12 +490,19 @@ LRESULT CALLBACK procedure(HWND h, UINT m, WPARAM w, LPARAM l) {
   return DefWindowProcW(h, m, w, l);
 }
 
+etat_panneau etat;
+
 }  // namespace
 
-HWND ouvrir_fenetre(HINSTANCE instance, session& s, int affichage) {
-  static etat_panneau e;
+std::string bilan_lancement() { return etat.bilan_lancement; }
+
+HWND ouvrir_fenetre(HINSTANCE instance, moteur& m, const reglages_acquisition* acq, std::optional<run> initial,
+                   int affichage) {
+  etat_panneau& e = etat;
   e.instance = instance;
-  e.s = &s;
+  e.m = &m;
+  au_lancement.acq = acq;
+  au_lancement.initial = std::move(initial);
   INITCOMMONCONTROLSEX icc{sizeof icc, ICC_STANDARD_CLASSES | ICC_BAR_CLASSES | ICC_LISTVIEW_CLASSES};
   InitCommonControlsEx(&icc);
   enregistrer_classe_dessin(instance, peindre);
@@ -428,10 +523,12 @@ HWND ouvrir_fenetre(HINSTANCE instance, session& s, int affichage) {
   const SIZE taille = {
       std::max(mise_a_l_echelle(640, dpi), std::min<int>(mise_a_l_echelle(960, dpi), travail.right - travail.left)),
       std::max(mise_a_l_echelle(480, dpi), std::min<int>(mise_a_l_echelle(680, dpi), travail.bottom - travail.top))};
-  HWND h = CreateWindowExW(etendu, classe_fenetre, en_utf16("gameport panel: " + s.n.titre).c_str(), style,
+  HWND h = CreateWindowExW(etendu, classe_fenetre, en_utf16("gameport panel: " + m.s.n.titre).c_str(), style,
                            CW_USEDEFAULT, CW_USEDEFAULT, taille.cx, taille.cy, nullptr, nullptr, instance, &e);
   if (!h) {
-    arreter(e.ech);  // started by WM_CREATE before the window was refused
+    const DWORD erreur = GetLastError();
+    arreter(m);  // started by WM_CREATE before the window was refused
+    SetLastError(erreur);
     return nullptr;
   }
   ShowWindow(h, affichage);

@@ -5,20 +5,17 @@
 #include <string>
 #include <vector>
 
-#include "acquisition.h"
 #include "chargement.h"
 #include "codes.h"
+#include "console_parente.h"
 #include "fenetre.h"
+#include "moteur.h"
 #include "options.h"
 #include "texte.h"
 
 using namespace panneau;
 
 namespace {
-
-void boite(const std::string& texte, const std::string& titre, UINT genre) {
-  MessageBoxW(nullptr, commun::en_utf16(texte).c_str(), commun::en_utf16(titre).c_str(), genre);
-}
 
 std::vector<std::string> arguments() {
   int n = 0;
@@ -34,39 +31,55 @@ std::vector<std::string> arguments() {
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int affichage) {
   const lecture_options l = lire_options(arguments());
   if (!l.erreur.empty()) {
-    boite(l.erreur + "\n\n" + texte_aide, "gameport panel: bad command line", MB_OK | MB_ICONERROR);
-    return code_mauvaise_option;
+    dire_erreur(l.erreur, "Try 'gameport-panel --help'.", "gameport panel: bad command line", texte_aide());
+    return commun::mauvaise_option;
   }
   if (l.r.aide) {
-    boite(texte_aide, "gameport panel", MB_OK | MB_ICONINFORMATION);
-    return code_succes;
+    dire_info(texte_aide(), "gameport panel", true);
+    return commun::succes;
   }
   if (l.r.version) {
-    boite("gameport-panel " GAMEPORT_VERSION " (" GAMEPORT_ARCH ")", "gameport panel", MB_OK | MB_ICONINFORMATION);
-    return code_succes;
+    dire_info("gameport-panel " GAMEPORT_VERSION " (" GAMEPORT_ARCH ")\n", "gameport panel", true);
+    return commun::succes;
   }
 
   // The DLL is loaded only now, so that a missing or wrong one is said in words.
-  static commun::session s;
-  const std::string chemin = chemin_dll();
-  const auto choix = l.r.simuler ? commun::choix_manette::simulee : commun::choix_manette::reelle;
-  if (auto echec = commun::ouvrir(s, chemin, choix, l.r.instant)) {
+  static commun::moteur m;
+  const std::string chemin = l.r.acq.dll.empty() ? chemin_dll() : l.r.acq.dll;
+  if (auto echec = commun::ouvrir(m, chemin, l.r.acq.simulation, l.r.acq.instant)) {
     const refus r = expliquer(*echec, chemin);
-    boite(r.texte, r.titre, MB_OK | MB_ICONERROR);
+    dire_refus(r);
     return r.code;
   }
-  HWND h = ouvrir_fenetre(instance, s, affichage);
+  std::optional<commun::run> initial;
+  if (l.r.m == mode::journal) {
+    auto p = commun::preparer(m.s.n, commun::demande(l.r.acq, 10));
+    if (auto* e = std::get_if<commun::echec_run>(&p)) {
+      const refus r = expliquer(*e);
+      dire_refus(r);
+      return r.code;
+    }
+    initial = std::move(std::get<commun::run>(p));
+  }
+  HWND h = ouvrir_fenetre(instance, m, &l.r.acq, std::move(initial), affichage);
   if (!h) {
-    boite("The panel's window cannot be made: " + commun::message_systeme(GetLastError()) + ".", "gameport panel",
-          MB_OK | MB_ICONERROR);
-    return 1;
+    const DWORD e = GetLastError();
+    // Without a display the system refuses the window without a reason.
+    const std::string t =
+        "cannot open a window: " + (e ? commun::erreur_systeme(e) : std::string("no display answers (is one set?)"));
+    dire_refus({"gameport panel", t, commun::sans_fenetre, t});
+    return commun::sans_fenetre;
   }
-  MSG m;
-  while (GetMessageW(&m, nullptr, 0, 0) > 0) {
+  MSG msg;
+  int code = commun::succes;
+  for (BOOL r; (r = GetMessageW(&msg, nullptr, 0, 0)) != 0;) {
+    if (r < 0) break;
     // Tab, the arrows, mnemonics and Space work as in a dialog.
-    if (IsDialogMessageW(h, &m)) continue;
-    TranslateMessage(&m);
-    DispatchMessageW(&m);
+    if (IsDialogMessageW(h, &msg)) continue;
+    TranslateMessage(&msg);
+    DispatchMessageW(&msg);
   }
-  return code_succes;
+  if (msg.message == WM_QUIT) code = static_cast<int>(msg.wParam);
+  if (const std::string b = bilan_lancement(); !b.empty()) dire_console(b + "\n");
+  return code;
 }

@@ -4,9 +4,11 @@
 
 #include <algorithm>
 
+#include "controles.h"
 #include "horloge.h"
 #include "manette.h"
 #include "plateforme.h"
+#include "bilan_journal.h"
 #include "textes.h"
 #include "texte.h"
 
@@ -16,7 +18,12 @@ namespace {
 using namespace commun;
 
 lecture lecture_de(const etat_panneau& e, int canal) {
-  return !e.vue.e.p.repond ? lecture::muette : !axe_present(e.vue.caps, canal) ? lecture::absente : lecture::normale;
+  switch (e.vue.e.ea[canal]) {
+    case etat_lecture::lue: return lecture::normale;
+    case etat_lecture::muette: return lecture::muette;
+    case etat_lecture::absente: return lecture::absente;
+  }
+  return lecture::muette;
 }
 
 void cocher(HWND h, int id, bool oui) {
@@ -35,15 +42,15 @@ bool trainee_mobile(const croix& x) {
   if (!x.points || x.points->empty()) return false;
   const point& dernier = x.points->back();
   for (auto i = x.points->rbegin(); i != x.points->rend() && i->t >= x.maintenant - x.trainee - 0.1; ++i)
-    if (i->ead[0] != dernier.ead[0] || i->ead[1] != dernier.ead[1] || i->repond != dernier.repond) return true;
+    if (i->ead[0] != dernier.ead[0] || i->ead[1] != dernier.ead[1] || i->lue[0] != dernier.lue[0]) return true;
   return false;
 }
 
 void redessiner(etat_panneau& e, int id) { InvalidateRect(GetDlgItem(e.h, id), nullptr, FALSE); }
 
 void montrer_journal(etat_panneau& e) {
-  const etat_journal& j = e.vue.journal;
-  const etat_barre b = barre_etat(j, e.vue.e.t, e.vue.dernier_journal);
+  const etat_run& j = e.vue.run;
+  const etat_barre b = barre_etat(j, e.vue.e.t, e.dernier_journal);
   HWND barre = GetDlgItem(e.h, id_etat);
   for (int k = 0; k < parties_etat; ++k) {
     const std::wstring t = en_utf16(b.parties[k]);
@@ -53,15 +60,28 @@ void montrer_journal(etat_panneau& e) {
       avant = t;
     }
   }
-  if (j.actif == e.journal_actif) return;
-  e.journal_actif = j.actif;
-  if (!j.actif && e.renouveler_nom) proposer_nom_journal(e);
-  for (int id : {id_journal_fichier, id_journal_parcourir, id_frequence, id_existant, id_point_virgule, id_demarrer})
-    activer(e.h, id, !j.actif);
-  activer(e.h, id_arreter, j.actif);
+  const bool actif = j.existe && !j.fin;
+  if (actif == e.journal_actif) return;
+  e.journal_actif = actif;
+  if (!actif && e.renouveler_nom) proposer_nom_journal(e);
+  for (int id : ids_reglages_journal) activer(e.h, id, !actif);
+  activer(e.h, id_arreter, actif);
 }
 
 }  // namespace
+
+void terminer_run(etat_panneau& e, const etat_run& r) {
+  if (r.fin == commun::fin_run::ecriture)
+    MessageBoxW(e.h, en_utf16("The log stopped: " + echec_ecriture(r) + ".").c_str(), L"gameport panel: log stopped",
+                MB_OK | MB_ICONERROR);
+  // A log from the command line ends the program when it ends, with the monitor's code for that end.
+  if (!e.run_de_lancement) return;
+  e.run_de_lancement = false;
+  e.bilan_lancement = r.fin == commun::fin_run::ecriture ? echec_ecriture(r) : bilan_run(r, "Stop log");
+  e.code = r.fin == commun::fin_run::ecriture ? commun::fichier_journal : commun::succes;
+  if (r.fin == commun::fin_run::duree || r.fin == commun::fin_run::condition || r.fin == commun::fin_run::ecriture)
+    PostMessageW(e.h, WM_CLOSE, 0, 0);
+}
 
 void proposer_nom_journal(etat_panneau& e) {
   SYSTEMTIME maintenant;
@@ -83,9 +103,9 @@ bool poser_texte(etat_panneau& e, int id, const std::string& utf8) {
 barre donnees_barre(const etat_panneau& e, int canal) {
   barre b;
   b.valeur = e.vue.e.r.ead[canal];
-  b.extremes = e.histoire.vus[canal];
-  b.min = e.histoire.min[canal];
-  b.max = e.histoire.max[canal];
+  b.extremes = e.vue.x.vus[canal];
+  b.min = e.vue.x.min[canal];
+  b.max = e.vue.x.max[canal];
   b.l = lecture_de(e, canal);
   b.serie = canal;
   b.cochee = e.cochees[canal];
@@ -93,7 +113,8 @@ barre donnees_barre(const etat_panneau& e, int canal) {
 }
 
 voyant donnees_voyant(const etat_panneau& e, int bouton) {
-  return {bouton, e.vue.e.p.repond && e.vue.e.r.eb[bouton] != 0, bouton_present(e.vue.caps, bouton)};
+  const etat_lecture l = e.vue.e.eb[bouton];
+  return {bouton, l == etat_lecture::lue && e.vue.e.r.eb[bouton] != 0, l != etat_lecture::absente};
 }
 
 courbes donnees_courbes(const etat_panneau& e) {
@@ -111,25 +132,24 @@ croix donnees_croix(const etat_panneau& e) {
   x.x = e.vue.e.r.ead[0];
   x.y = e.vue.e.r.ead[1];
   x.l = lecture_de(e, 0) != lecture::normale ? lecture_de(e, 0) : lecture_de(e, 1);
-  x.extremes = e.histoire.vus[0] && e.histoire.vus[1];
-  x.xmin = e.histoire.min[0];
-  x.xmax = e.histoire.max[0];
-  x.ymin = e.histoire.min[1];
-  x.ymax = e.histoire.max[1];
+  x.extremes = e.vue.x.vus[0] && e.vue.x.vus[1];
+  x.xmin = e.vue.x.min[0];
+  x.xmax = e.vue.x.max[0];
+  x.ymin = e.vue.x.min[1];
+  x.ymax = e.vue.x.max[1];
   return x;
 }
 
 boussole donnees_boussole(const etat_panneau& e) {
-  const double v = e.vue.e.r.ead[canal_chapeau];
   boussole b;
   b.l = lecture_de(e, canal_chapeau);
-  b.centre = chapeau_centre(v) || champ_chapeau(v) >= 36000;
-  b.degres = champ_chapeau(v) / 100;
+  b.centre = !direction(e.vue.e);
+  b.degres = e.vue.e.h.degres;
   return b;
 }
 
 void defiler(etat_panneau& e) {
-  e.maintenant = secondes() - e.ech.depart;
+  e.maintenant = temps_session(*e.m);
   const bool graphique = !courbes_immobiles(donnees_courbes(e)), trainee = trainee_mobile(donnees_croix(e));
   if (graphique) redessiner(e, id_graphique);
   if (trainee) redessiner(e, id_croix);
@@ -140,18 +160,17 @@ void defiler(etat_panneau& e) {
 }
 
 void montrer(etat_panneau& e, publication p) {
-  std::vector<std::string> messages = std::move(p.messages);
-  const std::optional<std::string> erreur = std::move(p.erreur_journal);
+  const bool fin_run = p.run.fin && (p.run.numero != e.vue.run.numero || !e.vue.run.fin);
   e.vue = std::move(p);
   e.vue_recue = true;
   e.maintenant = std::max(e.maintenant, e.vue.e.t);
-  ajouter(e.histoire, e.vue.e);
+  ajouter(e.histoire, e.vue.points);
   const publication& v = e.vue;
-  const noms& n = e.s->n;
+  const noms& n = e.m->s.n;
 
   // The joystick, the banner and what the layout shows.
   poser_texte(e, id_manette, ligne_manette(v));
-  const std::string b = banniere(v);
+  const std::string b = banniere(v, e.m->s.simulation_choisie, e.m->s.instant);
   poser_texte(e, id_banniere, b);
   const options_disposition o{!b.empty(), v.e.simulee};
   if (o.banniere != e.disposition.banniere || o.appels != e.disposition.appels) {
@@ -165,9 +184,9 @@ void montrer(etat_panneau& e, publication p) {
   // The analog inputs, the buttons, the pictures.
   for (int c = 0; c < nombre_ea; ++c) {
     poser_texte(e, id_valeur + c, valeur(v.e, c));
-    poser_texte(e, id_min + c, extreme(e.histoire, c, false));
-    poser_texte(e, id_max + c, extreme(e.histoire, c, true));
-    poser_texte(e, id_barre + c, nom_barre(n, v.caps, v.e, c));
+    poser_texte(e, id_min + c, extreme(v.x, c, false));
+    poser_texte(e, id_max + c, extreme(v.x, c, true));
+    poser_texte(e, id_barre + c, nom_barre(n, v.e, c));
     const barre nouvelle = donnees_barre(e, c);
     if (!(nouvelle == e.barres[c])) {
       e.barres[c] = nouvelle;
@@ -175,7 +194,7 @@ void montrer(etat_panneau& e, publication p) {
     }
   }
   for (int k = 0; k < nombre_eb; ++k) {
-    poser_texte(e, id_voyant + k, nom_voyant(n, v.caps, v.e, k));
+    poser_texte(e, id_voyant + k, nom_voyant(n, v.e, k));
     const voyant nouveau = donnees_voyant(e, k);
     if (!(nouveau == e.voyants[k])) {
       e.voyants[k] = nouveau;
@@ -193,13 +212,13 @@ void montrer(etat_panneau& e, publication p) {
   }
   if ((graphique_mobile || trainee_mobile(x)) && !e.defile)
     e.defile = SetTimer(e.h, minuterie_defilement, static_cast<UINT>(periode_affichage * 1000), nullptr) != 0;
-  poser_texte(e, id_croix, nom_croix(v.e, v.caps));
+  poser_texte(e, id_croix, nom_croix(v.e));
   const boussole cadran = donnees_boussole(e);
   if (!(cadran == e.cadran)) {
     e.cadran = cadran;
     redessiner(e, id_boussole);
   }
-  const std::string hat = panneau::chapeau(v.e, v.caps);
+  const std::string hat = panneau::chapeau(v.e);
   poser_texte(e, id_chapeau, hat);
   poser_texte(e, id_boussole, hat);
 
@@ -211,7 +230,7 @@ void montrer(etat_panneau& e, publication p) {
   poser_texte(e, id_sa_relu, relu_analogique(v.e));
   HWND table = GetDlgItem(e.h, id_emplacements);
   for (int k = 0; k < nombre_emplacements; ++k) {
-    std::wstring t = std::to_wstring(v.emplacements[k]);
+    std::wstring t = std::to_wstring(v.e.r.emplacements[k]);
     std::wstring& avant = e.textes[id_emplacements * 100 + k];
     if (t == avant) continue;
     LVITEMW it{};
@@ -230,12 +249,19 @@ void montrer(etat_panneau& e, publication p) {
     }
   }
 
-  // The log and what happened.
-  if (!messages.empty()) poser_texte(e, id_avis, messages.back());
+  // What happened, and the log.
+  if (!v.avis.empty()) {
+    e.avis_refus = v.avis.back().refus;
+    if (!poser_texte(e, id_avis, v.avis.back().texte)) InvalidateRect(GetDlgItem(e.h, id_avis), nullptr, TRUE);
+  }
+  if (fin_run) {
+    const etat_run& r = v.run;
+    e.dernier_journal = r.fin == commun::fin_run::ecriture ? "stopped by a write error" : bilan_run(r, "Stop log");
+    // One line in the status bar.
+    for (std::size_t i; (i = e.dernier_journal.find('\n')) != std::string::npos;) e.dernier_journal.replace(i, 1, "; ");
+  }
   montrer_journal(e);
-  if (erreur)
-    MessageBoxW(e.h, en_utf16("The log stopped: " + *erreur + ".").c_str(), L"gameport panel: log stopped",
-                MB_OK | MB_ICONERROR);
+  if (fin_run) terminer_run(e, v.run);
 }
 
 }  // namespace panneau

@@ -4,9 +4,11 @@
 
 namespace panneau {
 
-void montrer(etat_panneau& e, publication p);
+void montrer(etat_panneau& e, commun::publication p);
 // Between samples, the chart and the trail move on with the clock until they are still.
 void defiler(etat_panneau& e);
+// A run ended: a write error is said in a box; the command line's run closes the window.
+void terminer_run(etat_panneau& e, const commun::etat_run& r);
 // Offers a new log name in the user's documents, stamped with the time.
 void proposer_nom_journal(etat_panneau& e);
 // The drawings' data, from the latest sample and the history.

@@ -1,14 +1,18 @@
 #pragma once
-// The panel's command line.
-#include <optional>
+// The panel's command line: the acquisition options it shares with the
+// monitor, and a log from launch.
 #include <string>
 #include <vector>
 
+#include "ligne_commande.h"
+
 namespace panneau {
 
+enum class mode { fenetre, journal };  // the window alone; a log recorded from launch
+
 struct reglages {
-  bool simuler = false;           // --simulate
-  std::optional<double> instant;  // --sim-time: the simulation frozen at this time (implies --simulate)
+  mode m = mode::fenetre;
+  commun::reglages_acquisition acq;
   bool aide = false, version = false;
 };
 
@@ -19,6 +23,6 @@ struct lecture_options {
 
 lecture_options lire_options(const std::vector<std::string>& arguments);
 
-extern const char* const texte_aide;
+std::string texte_aide();
 
 }  // namespace panneau

@@ -1,8 +1,10 @@
 #include "textes.h"
 
-#include <cmath>
+#include <algorithm>
 
-#include "manette.h"
+#include "bilan_journal.h"
+#include "libelles.h"
+#include "nombres.h"
 #include "texte.h"
 
 namespace panneau {
@@ -15,43 +17,38 @@ std::string sans_mnemonique(const std::string& nom) {
   return t;
 }
 
-std::string valeur(const echantillon& e, int canal) { return afficher(e.r.ead[canal]); }
+std::string valeur(const echantillon& e, int canal) { return texte_lecture(e.r.ead[canal]); }
 
-std::string extreme(const historique& h, int canal, bool haut) {
-  // Cut, not rounded: the highest reading, 255.99609375, must not show as 256.
-  return h.vus[canal] ? format("%.2f", std::floor((haut ? h.max[canal] : h.min[canal]) * 100) / 100) : std::string();
+std::string extreme(const extremes& x, int canal, bool haut) {
+  return x.vus[canal] ? texte_court(haut ? x.max[canal] : x.min[canal]) : std::string();
 }
 
-std::string nom_barre(const noms& n, const capacites& caps, const echantillon& e, int canal) {
-  const std::string quoi = !e.p.repond                 ? "no reading"
-                           : !axe_present(caps, canal) ? "absent on this joystick"
-                                                       : afficher(e.r.ead[canal]);
-  return n.ea[canal] + ": " + quoi;
+std::string nom_barre(const noms& n, const echantillon& e, int canal) {
+  return n.ea[canal] + ": " + (lue(e, canal) ? texte_lecture(e.r.ead[canal]) : texte_sans_lecture(e.ea[canal]));
 }
 
-std::string nom_voyant(const noms& n, const capacites& caps, const echantillon& e, int bouton) {
-  const std::string quoi = !bouton_present(caps, bouton) ? "absent on this joystick"
-                           : e.r.eb[bouton]              ? "pressed"
-                                                         : "released";
+std::string nom_voyant(const noms& n, const echantillon& e, int bouton) {
+  const std::string quoi = e.eb[bouton] != etat_lecture::lue ? texte_sans_lecture(e.eb[bouton])
+                           : e.r.eb[bouton]                  ? "pressed"
+                                                             : "released";
   return n.eb[bouton] + ": " + quoi;
 }
 
-std::string nom_croix(const echantillon& e, const capacites& caps) {
-  if (!e.p.repond) return "X/Y: no reading";
-  if (!axe_present(caps, 0) || !axe_present(caps, 1)) return "X/Y: absent on this joystick";
-  return "X " + afficher(e.r.ead[0]) + ", Y " + afficher(e.r.ead[1]);
+std::string nom_croix(const echantillon& e) {
+  for (int c : {0, 1})
+    if (!lue(e, c)) return "X/Y: " + texte_sans_lecture(e.ea[c]);
+  return "X " + texte_lecture(e.r.ead[0]) + ", Y " + texte_lecture(e.r.ead[1]);
 }
 
-std::string chapeau(const echantillon& e, const capacites& caps) {
-  if (!e.p.repond) return "hat: no reading";
-  if (!axe_present(caps, canal_chapeau)) return "hat: absent on this joystick";
-  return "hat: " + commun::chapeau(e.r.ead[canal_chapeau]);
+std::string chapeau(const echantillon& e) {
+  if (!lue(e, canal_chapeau)) return "hat: " + texte_sans_lecture(e.ea[canal_chapeau]);
+  return "hat: " + texte_chapeau(e.h);
 }
 
 std::string relu(const echantillon& e, int canal) {
   const std::string v = std::to_string(e.r.rsb[canal]);
-  if (canal < 3) return e.a.voyants[canal] ? v + (*e.a.voyants[canal] ? " (lit)" : " (unlit)") : v;
-  return e.a.tiroir ? v + (*e.a.tiroir ? " (open)" : " (closed)") : v;  // a real tray cannot be asked
+  const std::string appareil = texte_appareil(canal, e.a.sorties[canal]);
+  return appareil.empty() ? v : v + " (" + appareil + ")";
 }
 
 std::string relu_analogique(const echantillon& e) {
@@ -62,12 +59,15 @@ std::string ligne_manette(const publication& p) {
   return p.e.p.repond ? description(p.caps) : "Joystick 1: " + cause(p.e.p);
 }
 
-std::string banniere(const publication& p) {
-  if (p.e.simulee && !p.e.p.repond)
-    return p.banniere + " The simulated joystick is unplugged: the readings are what a host sees without one.";
-  if (p.e.simulee) return p.banniere;
-  if (!p.e.p.repond)
-    return "JOYSTICK 1 DOES NOT ANSWER (" + cause(p.e.p) +
+std::string banniere(const publication& p, bool simulation_choisie, std::optional<double> instant) {
+  const echantillon& e = p.e;
+  if (e.simulee) {
+    std::string t = (simulation_choisie ? raison_simulation(e.reelle) + " " : std::string()) + commun::banniere(instant);
+    if (!e.p.repond) t += " The simulated joystick is unplugged: the readings are what a host sees without one.";
+    return t;
+  }
+  if (!e.p.repond)
+    return "JOYSTICK 1 DOES NOT ANSWER (" + cause(e.p) +
            "): the readings are what a host sees without one. The panel keeps polling; tick Simulated joystick to try "
            "it without one.";
   return {};
@@ -78,17 +78,22 @@ std::string nom_journal(const std::string& dossier, const SYSTEMTIME& t) {
          format("gameport-%04u%02u%02u-%02u%02u%02u.csv", t.wYear, t.wMonth, t.wDay, t.wHour, t.wMinute, t.wSecond);
 }
 
-etat_barre barre_etat(const etat_journal& j, double maintenant, const std::string& dernier) {
+etat_barre barre_etat(const etat_run& r, double maintenant, const std::string& dernier) {
   etat_barre b;
-  if (!j.actif) {
+  if (!r.existe || r.fin) {
     b.parties[0] = dernier.empty() ? "Not logging" : "Not logging; last log: " + dernier;
     return b;
   }
-  b.parties[0] = "Logging to " + j.chemin;
-  b.parties[1] = format("%.1f of %s samples/s", frequence_atteinte(j.c), afficher(j.frequence).c_str());
-  b.parties[2] = pluriel(j.c.pris, "sample", "samples");
-  b.parties[3] = format("%.1f s", std::max(0.0, maintenant - j.debut));
-  b.parties[4] = pluriel(j.c.manques, "missed", "missed");
+  b.parties[0] = "Logging to " + r.chemin;
+  if (r.phase == phase_run::attente) {
+    b.parties[0] = "Logging to " + r.chemin + ": " + attente_run(r);
+    b.parties[3] = format("%.1f s", std::max(0.0, maintenant - r.arme));
+    return b;
+  }
+  b.parties[1] = format("%.1f of %s samples/s", frequence_atteinte(r), afficher(r.r.frequence).c_str());
+  b.parties[2] = pluriel(r.rangs, "sample", "samples");
+  b.parties[3] = format("%.1f s", std::max(0.0, maintenant - r.debut));
+  b.parties[4] = pluriel(r.manques, "missed", "missed");
   return b;
 }
 
