@@ -73,9 +73,9 @@ cas=(
   "1e2|100|100|set to 100 \\(read from '1e2'\\)$"
   "0.001|0\\.001|0|set to 0\\.001$"
   "-0.25|-0\\.25|0|set to -0\\.25$"
-  "1e400|\\+Inf|2147483647|set to \\+Inf: '1e400' is beyond the range of 64-bit reals$"
+  "1e400|\\+Inf|2147483647|set to \\+Inf: '1e400' is beyond the range of 64-bit reals; its integer form is held at 2147483647$"
   "1e-400|0|0|set to 0: '1e-400' is below the smallest 64-bit real$"
-  "2.5e20|2\\.50000000000000E\\+0020|2147483647|set to 2\\.50000000000000E\\+0020 \\(read from '2\\.5e20'\\)$"
+  "2.5e20|2\\.50000000000000E\\+0020|2147483647|set to 2\\.50000000000000E\\+0020 \\(read from '2\\.5e20'\\); its integer form is held at 2147483647$"
 )
 for c in "${cas[@]}"; do
   IFS='|' read -r tape reel entier message <<<"$c"
@@ -146,5 +146,28 @@ touche C-c
 code_attendu 130 "Ctrl+C stops the recording"
 attendre '^wrote [0-9]+ samples to .*e\.csv' "closing message after Ctrl+C"
 [[ -z "$(tail -c 2 "$tmp/e.csv" | tr -d '\r\n')" ]] || echec "Ctrl+C: the last row is cut"
+
+# The output keys act while recording, as in the live view, and the rows that
+# follow record the readbacks; Esc while a value is typed cancels the typing only.
+demarrer 120x40 "" --log "'$tmp/k.csv'" --rate 50 --simulate
+attendre '^recording .*k\.csv: [0-9]+ samples' "recording with keys"
+touche 1
+attendre '^  binary 1  Verr\. Num\. +1 +indicator on' "key 1 while recording"
+touche + +
+attendre '^  analog 0  sortie analogique fictive +real 2 +integer 2$' "+ twice while recording"
+touche a
+touche -l '7.5'
+touche Escape
+attendre '^> cancelled' "Esc cancels the typing while recording"
+sleep 0.3
+[[ -f "$tmp/code" ]] && echec "Esc while typing ended the recording"
+touche q
+code_attendu 0 "q stops the recording with keys"
+tr -d '\r' <"$tmp/k.csv" | awk -F, '
+  function faute(m) { print "FAIL: keys while recording: " m; fautes++ }
+  NR == 1 { next }
+  { if ($23 < num) faute("Verr. Num. went back to " $23); num = $23; if ($21 < sa) faute("the analog output went back"); sa = $21; vus[$21]++ }
+  END { if (num != 1) faute("Verr. Num. never read back 1"); if (!(2 in vus)) faute("the analog output never read back 2"); exit fautes > 0 }' ||
+  echec "keys while recording: the rows"
 
 fin

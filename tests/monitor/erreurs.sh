@@ -47,6 +47,18 @@ cas=(
   "file that is no DLL|--once --dll $tmp/texte.dll|3|cannot load .*texte\\.dll: .*\\(error [0-9]+\\)"
   "DLL without the exports|--once --dll kernel32.dll|4|.*kernel32\\.dll has no export named stdtitre: is it gameport\\.dll\\?"
   "simulation behind a DLL without device imports|--once --simulate --dll $GP_FAUX|6|cannot simulate: .*sans_imports\\.dll does not import winmm\\.dll!joyGetPosEx by name"
+  "condition on no channel|--log $tmp/n.csv --start-when nope=1 --simulate|2|bad value for --start-when: no channel is named 'nope'; the channels are: joystick X, joystick Y, .*, joystick POV \\(deg\\), bouton 0, .*, Arrêt Défil, CD ouvert$"
+  "condition without operator|--log x.csv --start-when bouton|2|bad value for --start-when: 'bouton': no operator"
+  "condition with ==|--log x.csv --stop-when x==1|2|bad value for --stop-when: 'x==1': unknown operator '=='"
+  "condition with <>|--events --start-when x<>1|2|bad value for --start-when: 'x<>1': unknown operator '<>'"
+  "condition with a decimal comma|--log x.csv --stop-when x=1,5|2|bad value for --stop-when: 'x=1,5': '1,5' is not a number: the decimal separator"
+  "condition without a value|--log x.csv --stop-when x>|2|bad value for --stop-when: 'x>': no value after '>'"
+  "pretrigger beyond a minute|--log x.csv --start-when x=1 --pretrigger 61|2|bad value for --pretrigger: '61' \\(a number above 0 up to 60\\)"
+  "pretrigger without a start|--log x.csv --pretrigger 1|2|--pretrigger needs --start-when"
+  "pretrigger with events|--events --start-when x=1 --pretrigger 1|2|--pretrigger needs --log"
+  "start condition without a run|--once --start-when x=1|2|--start-when needs --log or --events"
+  "stop condition in the live view|--stop-when x=1|2|--stop-when needs --log or --events"
+  "a DLL that cannot load comes first|--log x.csv --start-when nope=1 --dll $tmp/nowhere/gameport.dll|3|cannot load .*nowhere"
 )
 
 for c in "${cas[@]}"; do
@@ -57,6 +69,9 @@ for c in "${cas[@]}"; do
   contient "$tmp/erreur" "^gameport-monitor: $message" "$nom"
   [[ -s "$tmp/sortie" ]] && echec "$nom: something on standard output: $(head -c 200 "$tmp/sortie")"
 done
+
+# A refused condition creates no file.
+[[ -e "$tmp/n.csv" ]] && echec "a refused condition left a log behind"
 
 # The bad options also point to --help.
 moniteur --bogus
@@ -72,11 +87,11 @@ for aide in --help -h; do
   moniteur $aide
   [[ $code -eq 0 ]] || echec "$aide: exit code $code"
   contient "$tmp/sortie" '^Usage: gameport-monitor \[options\]$' "$aide usage line"
-  for option in --once --json --log --append --force --sep --rate --duration --events --threshold --plot --size \
-    --ascii --dll --simulate --no-simulate --sim-time --version; do
+  for option in --once --json --log --append --force --sep --bom --rate --duration --start-when --stop-when \
+    --pretrigger --events --threshold --plot --size --ascii --dll --simulate --no-simulate --sim-time --version; do
     contient "$tmp/sortie" "^  $option( |$)" "$aide describes $option"
   done
-  for c in 0 1 2 3 4 5 6 7 8 130; do
+  for c in 0 1 2 3 4 5 6 7 8 9 130; do
     contient "$tmp/sortie" "^  $c +[a-z]" "$aide explains exit code $c"
   done
 done

@@ -78,12 +78,15 @@ verifier(re.fullmatch(r"\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}[+-]\d\d:\d\d", d["
 verifier(d["simulated"] is True, "simulated")
 verifier(d["title"] == "Gameport = joystick", "title")
 verifier(d["description"].startswith("DLL ("), "description")
-for cle, n in (("analog_inputs", 7), ("binary_inputs", 10), ("binary_outputs", 4)):
+for cle, n, cles in (("analog_inputs", 7, {"integer", "state"}), ("binary_inputs", 10, {"state"}),
+                     ("binary_outputs", 4, set())):
     verifier([e["channel"] for e in d[cle]] == list(range(n)), cle + " channels")
-    verifier(all(set(e) == {"channel", "name", "value"} for e in d[cle]), cle + " keys")
+    verifier(all(set(e) == {"channel", "name", "value"} | cles for e in d[cle]), cle + " keys")
+    verifier(all(e.get("state", "read") == "read" for e in d[cle]), cle + " read")
 for e in d["analog_inputs"]:
     ligne = re.search(r"^  %d %s +\d+ +([0-9.]+)" % (e["channel"], re.escape(e["name"])), texte, re.M)
     verifier(ligne and float(ligne.group(1)) == e["value"], "analog input %d: %s" % (e["channel"], e))
+    verifier(e["integer"] == int(e["value"]), "analog input %d integer: %s" % (e["channel"], e))
 boutons = int(re.search(r"buttons 0x([0-9A-F]+)", texte).group(1), 16)
 verifier([e["value"] for e in d["binary_inputs"]] == [(boutons >> b) & 1 for b in range(10)], "buttons")
 verifier(d["binary_outputs"][2]["name"] == "Arrêt Défil", "a Windows-1252 name in UTF-8")
@@ -109,11 +112,22 @@ if grep -q '^No joystick 1 answers' "$tmp/sortie"; then
   contient "$tmp/sortie" '^JOYSTICK 1 DOES NOT ANSWER \(joyGetPosEx error [0-9]+[^)]*\): the readings are what a host sees without one$' \
     "the no-joystick notice"
   grep -q 'deg (N)' "$tmp/sortie" && echec "without a joystick the hat still shows a direction"
-  n=$(grep -o 'released' "$tmp/sortie" | wc -l)
-  [[ $n -eq 10 ]] || echec "without a joystick $n of 10 buttons read released"
+  n=$(grep -Eo 'bouton [0-9] +-( |$)' "$tmp/sortie" | wc -l)
+  [[ $n -eq 10 ]] || echec "without a joystick $n of 10 buttons show no reading"
   moniteur --once --json --no-simulate
   python3 -c 'import json, sys; j = json.load(open(sys.argv[1]))["joystick"]; sys.exit(j["answers"] is not False or not j["error"])' \
     "$tmp/sortie" || echec "--json without a joystick: $(cat "$tmp/sortie")"
+  # Under the automatic simulation the real joystick's error is kept beside it, and no input is read.
+  moniteur --once --json
+  python3 - "$tmp/sortie" <<'PY' || echec "--json under the automatic simulation: $(cat "$tmp/sortie")"
+import json, sys
+d = json.load(open(sys.argv[1]))
+ok = d["simulated"] and d["joystick"]["answers"] and d["real_joystick"]["answers"] is False and d["real_joystick"]["error"]
+sys.exit(0 if ok else 1)
+PY
+  moniteur --once --json --no-simulate
+  python3 -c 'import json, sys; d = json.load(open(sys.argv[1])); sys.exit(any(e["state"] != "no reading" for e in d["analog_inputs"] + d["binary_inputs"]))' \
+    "$tmp/sortie" || echec "--json without a joystick: every input says it has no reading"
 else
   echo "note: a joystick answers here; the automatic simulation is not exercised"
 fi

@@ -11,7 +11,10 @@ entete='time,timestamp,joystick X,joystick Y,joystick Z,joystick R,joystick U,jo
 verifier_csv() {
   local f=$1 min=$2 max=$3 quoi=$4 sep=${5:-,}
   [[ -f $f ]] || { echec "$quoi: no file"; return; }
-  [[ "$(head -n 1 "$f" | tr -d '\r')" == "${entete//,/$sep}" ]] || echec "$quoi: header is '$(head -n 1 "$f")'"
+  # ';' is the spreadsheet form: a byte-order mark comes first.
+  local marque=''
+  [[ $sep == ';' ]] && marque=$'\xEF\xBB\xBF'
+  [[ "$(head -n 1 "$f" | tr -d '\r')" == "$marque${entete//,/$sep}" ]] || echec "$quoi: header is '$(head -n 1 "$f")'"
   local lignes sans_cr
   lignes=$(wc -l <"$f")
   sans_cr=$(grep -vc $'\r$' "$f")
@@ -85,5 +88,38 @@ kill -KILL "$pid" 2>/dev/null
 wait "$pid" 2>/dev/null
 verifier_csv "$tmp/c.csv" 19 100000 "killed while recording"
 [[ -z "$(tail -c 2 "$tmp/c.csv" | tr -d '\r\n')" ]] || echec "killed while recording: the last row is cut"
+
+# A run that starts on a condition, with the samples from before it. The
+# simulation presses button 3 from 0.9 s to 1.2 s and button 5 from 1.5 s: at
+# 50 Hz with a pretrigger of 0.4 s, the first row with button 3 pressed comes
+# 0.4 s after the first row, within a sample, and the stop condition on
+# button 5 ends the run on the first row where it holds.
+moniteur --log "$tmp/cond.csv" --rate 50 --simulate --start-when 'bouton 3 = 1' --pretrigger 0.4 --stop-when 'bouton 5 = 1'
+[[ $code -eq 0 ]] || echec "conditions: exit code $code: $(cat "$tmp/erreur")"
+verifier_csv "$tmp/cond.csv" 40 60 "start and stop conditions"
+tr -d '\r' <"$tmp/cond.csv" | awk -F, '
+  function faute(m) { print "FAIL: conditions: " m; fautes++ }
+  NR == 2 { t0 = $1 }
+  NR > 1 && $14 == 1 && !vu { vu = 1; d = $1 - t0; if (d < 0.38 || d > 0.42) faute("button 3 first reads 1 " d " s after the first row") }
+  NR > 1 && $16 == 1 { n5++; ligne5 = NR }
+  END {
+    if (!vu) faute("button 3 never reads 1")
+    if (n5 != 1 || ligne5 != NR) faute(n5 " rows with button 5 pressed, the first at line " ligne5 " of " NR)
+    exit fautes > 0
+  }' || echec "conditions: the rows"
+contient "$tmp/erreur" "^the run started when bouton 3 = 1 held, with 20 samples \\(0\\.40 s\\) from before it, and ended when bouton 5 = 1 held$" \
+  "conditions: how the run started and ended"
+
+# A condition that already holds starts at once; --duration counts from the start.
+moniteur --log "$tmp/deja.csv" --rate 20 --duration 0.5 --simulate --start-when 'Verr. Majusc. = 0'
+[[ $code -eq 0 ]] || echec "a condition that holds at launch: exit code $code: $(cat "$tmp/erreur")"
+verifier_csv "$tmp/deja.csv" 10 10 "a condition that holds at launch"
+contient "$tmp/erreur" "^the run started when Verr\\. Majusc\\. = 0 held and ended when its duration of 0\\.5 s ran out$" \
+  "a condition that holds at launch: the message"
+
+# The hat in degrees, its column's name in full: no row before the hat points east or beyond.
+moniteur --log "$tmp/pov.csv" --rate 50 --duration 0.2 --simulate --start-when 'joystick POV (deg) >= 90'
+[[ $code -eq 0 ]] || echec "a condition on the hat: exit code $code: $(cat "$tmp/erreur")"
+[[ "$(sed -n 2p "$tmp/pov.csv" | cut -d, -f10)" -ge 90 ]] 2>/dev/null || echec "a condition on the hat: first row $(sed -n 2p "$tmp/pov.csv")"
 
 fin

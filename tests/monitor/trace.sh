@@ -16,7 +16,7 @@ racine = ET.parse(svg).getroot()
 ns = "{http://www.w3.org/2000/svg}"
 fautes = []
 if racine.tag != ns + "svg": fautes.append("root " + racine.tag)
-with open(log, encoding="utf-8", newline="") as f:
+with open(log, encoding="utf-8-sig", newline="") as f:  # a spreadsheet log starts with a mark
     entete = next(csv.reader(f, delimiter=sep))
 canaux = [c for c in entete if c not in ("time", "timestamp") and not c.endswith(" (deg)")]
 chemins = racine.iter(ns + "path")

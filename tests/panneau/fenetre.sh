@@ -13,14 +13,49 @@ for dll in $imports; do
 done
 echo "gameport-panel.exe imports: $(echo $imports)"
 
+# From a console, the panel says what it refuses there, before any window:
+# its exit code and one line on standard error; --help on standard output.
+GP_TMP=$(mktemp -d)
+export GP_TMP
+trap 'rm -rf "$GP_TMP"' EXIT
+echec() {
+  echo "FAIL: $*"
+  echecs=$((echecs + 1))
+}
+panneau() {
+  env -u DISPLAY "$GP_WINE" "$GP_BIN/gameport-panel.exe" "$@" >"$GP_TMP/sortie" 2>"$GP_TMP/erreur"
+  code=$?
+}
+printf 'time,timestamp\r\n' >"$GP_TMP/existe.csv"
+mkdir -p "$GP_TMP/dossier.csv"
+# name | exit code | the line on standard error | arguments, as a shell reads them
+while IFS='|' read -r nom attendu message arguments; do
+  eval "panneau $arguments"
+  [[ $code -eq $attendu ]] || echec "$nom: exit code $code, expected $attendu: $(cat "$GP_TMP/erreur")"
+  grep -Eq -- "^gameport-panel: $message" "$GP_TMP/erreur" || echec "$nom: no line /$message/ in: $(cat "$GP_TMP/erreur")"
+done <<EOF
+unknown option|2|unknown option '--bogus'|--bogus
+an existing log|7|.*existe\.csv exists: give --append to add rows to it, or --force to replace it|--log "$GP_TMP/existe.csv"
+a condition on no channel|2|bad value for --start-when: no channel is named 'nope'|--log "$GP_TMP/n.csv" --start-when 'nope = 1'
+a log that cannot be created|5|cannot create .*dossier\.csv: it is a folder|--log "$GP_TMP/dossier.csv" --force
+no display|9|cannot open a window: |--simulate
+EOF
+[[ -e "$GP_TMP/n.csv" ]] && echec "a refused condition left a log behind"
+panneau --help
+[[ $code -eq 0 ]] || echec "--help: exit code $code"
+grep -q '^Usage: gameport-panel \[options\]$' "$GP_TMP/sortie" || echec "--help: no usage on standard output: $(head -3 "$GP_TMP/sortie")"
+for option in --log --append --force --sep --bom --rate --duration --start-when --stop-when --pretrigger --dll \
+  --simulate --no-simulate --sim-time --version; do
+  grep -Eq -- "^  $option( |$)" "$GP_TMP/sortie" || echec "--help does not describe $option"
+done
+panneau --version
+grep -Eq '^gameport-panel [0-9]+\.[0-9]+\.[0-9]+ \((x86|x64)\)$' "$GP_TMP/sortie" || echec "--version: $(cat "$GP_TMP/sortie")"
+
 if ! command -v xvfb-run >/dev/null; then
   echo "SKIP: xvfb-run is not installed (apt-get install xvfb xauth)"
   exit 77
 fi
 mkdir -p "$GP_ARTEFACTS"
-GP_TMP=$(mktemp -d)
-export GP_TMP
-trap 'rm -rf "$GP_TMP"' EXIT
 # A screen large enough for the window at 200 %; Wine's virtual desktop for
 # the tests lives on it. The output goes to a file, not to CTest's pipe: the
 # desktop's own Wine process inherits it and may outlive the tests by a moment.

@@ -81,14 +81,16 @@ std::wstring chemin_windows(const std::string& chemin) {
   return w;
 }
 
-lance demarrer(const std::wstring& programme, const std::wstring& arguments) {
+lance demarrer(const std::wstring& programme, const std::wstring& arguments, bool sans_console) {
   lance l;
   STARTUPINFOW si{};
   si.cb = sizeof si;
   std::wstring d = bureau;
   si.lpDesktop = d.data();
   std::wstring ligne = L"\"" + programme + L"\" " + arguments;
-  if (!CreateProcessW(programme.c_str(), ligne.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &l.pi))
+  const DWORD drapeaux = sans_console ? DETACHED_PROCESS : 0;
+  if (!CreateProcessW(programme.c_str(), ligne.data(), nullptr, nullptr, FALSE, drapeaux, nullptr, nullptr, &si,
+                      &l.pi))
     l.pi = {};
   return l;
 }

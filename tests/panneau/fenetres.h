@@ -23,7 +23,8 @@ struct lance {
 };
 
 // Starts a program with arguments; does not wait for a window.
-lance demarrer(const std::wstring& programme, const std::wstring& arguments);
+// sans_console: as from a desktop, with no console or stream to write to.
+lance demarrer(const std::wstring& programme, const std::wstring& arguments, bool sans_console = false);
 // The top-level window of that process with the given class, within the time.
 HWND attendre_fenetre(const lance& l, const wchar_t* classe, double secondes = 20);
 // Closes the panel and gives its exit code (or -1 if it does not end).

@@ -100,22 +100,21 @@ TEST(Panel, ShowsTheLibrarysOwnTexts) {
 TEST(Panel, AnalogInputsFollowTheScriptedJoystick) {
   for (double instant : {0.35, 1.0, 2.6}) {
     SCOPED_TRACE("simulation frozen at t = " + commun::afficher(instant));
-    const simulation::manette m = simulation::a_l_instant(instant);
+    const intercept::position_manette m = simulation::a_l_instant(instant);
     panneau_ouvert p(fige(instant));
     ASSERT_NE(p.h(), nullptr);
-    const DWORD champs_[7] = {m.axes[0], m.axes[1], m.axes[2], m.axes[3], m.axes[4], m.axes[5], m.pov};
+    const DWORD champs_[7] = {m.x, m.y, m.z, m.r, m.u, m.v, m.pov};
     for (int c = 0; c < 7; ++c) {
-      const std::string attendu = commun::afficher(champs_[c] / 256.0);
+      const std::string attendu = commun::texte_lecture(champs_[c] / 256.0);
       EXPECT_TRUE(p.montre(id_valeur + c, attendu))
           << "input " << c << " shows " << p.t(id_valeur + c) << ", not " << attendu;
       EXPECT_EQ(p.t(id_barre + c), p.t(id_courbe + c) + ": " + attendu);
       // Frozen, the lowest and the highest seen are the reading itself; a centred hat marks no extreme.
-      const std::string extreme =
-          c == 6 && m.pov == 65535 ? "" : commun::format("%.2f", std::floor(champs_[c] / 256.0 * 100) / 100);
+      const std::string extreme = c == 6 && m.pov == 65535 ? "" : commun::texte_court(champs_[c] / 256.0);
       EXPECT_TRUE(p.montre(id_min + c, extreme)) << p.t(id_min + c);
       EXPECT_EQ(p.t(id_max + c), extreme);
     }
-    EXPECT_EQ(p.t(id_croix), "X " + commun::afficher(m.axes[0] / 256.0) + ", Y " + commun::afficher(m.axes[1] / 256.0));
+    EXPECT_EQ(p.t(id_croix), "X " + commun::texte_lecture(m.x / 256.0) + ", Y " + commun::texte_lecture(m.y / 256.0));
     const std::string chapeau = m.pov == 65535 ? "hat: centred" : "hat: " + commun::format("%.2f deg", m.pov / 100.0);
     EXPECT_EQ(p.t(id_chapeau).substr(0, chapeau.size()), chapeau);
   }
@@ -169,7 +168,7 @@ TEST(Panel, CapsLockToggleMakesTheLibrarySendTheKeyEvents) {
   panneau_ouvert p(L"--simulate");
   ASSERT_NE(p.h(), nullptr);
   ASSERT_TRUE(p.montre(id_appels, "none yet"));
-  ASSERT_TRUE(p.montre(id_relu + 0, "0 (unlit)"));
+  ASSERT_TRUE(p.montre(id_relu + 0, "0 (indicator off)"));
   auto evenements = [](const char* etat) {
     return std::vector<std::string>{
         std::string("GetKeyboardState: Caps Lock ") + etat + ", Num Lock off, Scroll Lock off",
@@ -177,13 +176,13 @@ TEST(Panel, CapsLockToggleMakesTheLibrarySendTheKeyEvents) {
         "MapVirtualKeyA(VK_CAPITAL, 0) -> 0x3A", "keybd_event(VK_CAPITAL, scan 0x3A, extended, release)"};
   };
   cliquer(p.h(), id_bascule + 0);
-  EXPECT_TRUE(p.montre(id_relu + 0, "1 (lit)")) << p.t(id_relu + 0);
+  EXPECT_TRUE(p.montre(id_relu + 0, "1 (indicator on)")) << p.t(id_relu + 0);
   EXPECT_TRUE(coche(p.h(), id_bascule + 0));
   EXPECT_EQ(appels(p), evenements("off"));
   EXPECT_TRUE(p.montre(id_avis, "binary output 0 (Verr. Majusc.) set to 1"));
 
   espace(p.h(), id_bascule + 0);
-  EXPECT_TRUE(p.montre(id_relu + 0, "0 (unlit)")) << p.t(id_relu + 0);
+  EXPECT_TRUE(p.montre(id_relu + 0, "0 (indicator off)")) << p.t(id_relu + 0);
   std::vector<std::string> deux = evenements("off");
   for (const std::string& e : evenements("on")) deux.push_back(e);
   EXPECT_EQ(appels(p), deux);
@@ -191,7 +190,7 @@ TEST(Panel, CapsLockToggleMakesTheLibrarySendTheKeyEvents) {
 
   // The tray: a media command shown, not sent.
   cliquer(p.h(), id_bascule + 3);
-  EXPECT_TRUE(p.montre(id_relu + 3, "1 (open)"));
+  EXPECT_TRUE(p.montre(id_relu + 3, "1 (tray open)"));
   EXPECT_EQ(appels(p).back(), "mciSendStringA(\"Set cdaudio door open wait\")");
 }
 
@@ -209,7 +208,8 @@ TEST(Panel, KeyboardAlone) {
   for (int k = 0; k < 4; ++k) ordre_attendu.push_back(id_bascule + k);
   for (int id :
        {id_sa_saisie, id_sa_ecrire, id_emplacements, id_appels, id_journal_fichier, id_journal_parcourir, id_frequence,
-        id_existant, id_point_virgule, id_demarrer, id_simuler})  // Stop is off while no log runs
+        id_existant, id_point_virgule, id_bom, id_debut, id_fin, id_avant, id_demarrer,
+        id_simuler})  // Stop is off while no log runs
     ordre_attendu.push_back(id);
   for (int id : ordre_attendu) {
     const int avant = id_focus();
@@ -218,7 +218,7 @@ TEST(Panel, KeyboardAlone) {
     EXPECT_EQ(id_focus(), id) << "after " << avant;
   }
   alt(p.h(), '0');
-  EXPECT_TRUE(p.montre(id_relu + 0, "1 (lit)")) << p.t(id_relu + 0);
+  EXPECT_TRUE(p.montre(id_relu + 0, "1 (indicator on)")) << p.t(id_relu + 0);
   alt(p.h(), 'm');
   EXPECT_TRUE(attendre([&] { return p.t(id_banniere).rfind("JOYSTICK 1 DOES NOT ANSWER", 0) == 0; }))
       << p.t(id_banniere);
@@ -266,7 +266,7 @@ TEST(Panel, SaysWhenNoJoystickAnswersAndOffersTheSimulation) {
   ASSERT_TRUE(attendre([&] { return p.t(id_banniere).rfind("JOYSTICK 1 DOES NOT ANSWER (joyGetPosEx error", 0) == 0; }))
       << p.t(id_banniere);
   EXPECT_EQ(p.t(id_barre), "joystick X: no reading");
-  EXPECT_EQ(p.t(id_voyant), "bouton 0: released");
+  EXPECT_EQ(p.t(id_voyant), "bouton 0: no reading");
   EXPECT_FALSE(IsWindowVisible(GetDlgItem(p.h(), id_appels)));
   cliquer(p.h(), id_simuler);
   EXPECT_TRUE(attendre([&] { return p.t(id_banniere).rfind("SIMULATED JOYSTICK", 0) == 0; })) << p.t(id_banniere);
@@ -350,6 +350,29 @@ TEST(Panel, LogHoldsWholeRowsInTheMonitorsFormat) {
   EXPECT_EQ(std::count(apres.begin(), apres.end(), rangs[0]), 1);
 }
 
+// A log from the command line: the same sample gives the same row as the
+// monitor's, and the panel closes when its duration ends, with code 0.
+TEST(Panel, ALogFromTheCommandLineIsTheMonitorsRowForRow) {
+  const std::string panneau = temporaire() + "/lancement-panel.csv", moniteur = temporaire() + "/lancement-monitor.csv";
+  for (const std::string& f : {panneau, moniteur}) DeleteFileW(chemin_windows(f).c_str());
+  const std::wstring reglages = L" --rate 20 --duration 0.5 " + fige(2.75);
+  lance m = demarrer(chemin_windows(bin() + "/gameport-monitor.exe"), L"--log \"" + chemin_windows(moniteur) + L"\"" + reglages);
+  ASSERT_EQ(attendre_fin(m, 30), 0) << "the monitor's log failed";
+  lance p = demarrer(exe_panneau(), L"--log \"" + chemin_windows(panneau) + L"\"" + reglages);
+  ASSERT_EQ(attendre_fin(p, 30), 0) << "the panel did not end with its log";
+  const std::vector<std::string> a = lignes(lire_fichier(moniteur)), b = lignes(lire_fichier(panneau));
+  ASSERT_EQ(a.size(), 11u);
+  ASSERT_EQ(b.size(), a.size());
+  EXPECT_EQ(b[0], a[0]);
+  for (std::size_t i = 1; i < a.size(); ++i) {
+    std::vector<std::string> x = champs(a[i]), y = champs(b[i]);
+    ASSERT_EQ(y.size(), x.size()) << b[i];
+    x.erase(x.begin(), x.begin() + 2);  // all but time and timestamp
+    y.erase(y.begin(), y.begin() + 2);
+    EXPECT_EQ(y, x) << "row " << i;
+  }
+}
+
 // A log that cannot be written on (the test's script runs this case alone,
 // under a file-size limit, with SIGXFSZ ignored) stops with only whole rows in
 // the file, and the box says why and how many.
@@ -381,7 +404,7 @@ TEST(Panel, LogWriteErrorLeavesWholeRowsAndSaysWhyAndHowMany) {
   }));
 }
 
-// Without a usable DLL the panel says why in a box instead of failing.
+// Without a usable DLL, started from a desktop (no console), the panel says why in a box.
 TEST(Panel, SaysWhyInABoxWhenTheDllIsMissingOrOfTheOtherBitness) {
   const std::string autre = env("GP_AUTRE_DLL");
   struct cas {
@@ -401,7 +424,7 @@ TEST(Panel, SaysWhyInABoxWhenTheDllIsMissingOrOfTheOtherBitness) {
     if (!c.dll.empty()) {
       ASSERT_TRUE(CopyFileW(chemin_windows(c.dll).c_str(), chemin_windows(dossier + "/gameport.dll").c_str(), FALSE));
     }
-    lance l = demarrer(exe, L"");
+    lance l = demarrer(exe, L"", true);
     const boite b = attendre_boite(l);
     ASSERT_NE(b.h, nullptr) << "no message box";
     EXPECT_EQ(b.titre, "gameport panel: cannot use gameport.dll");

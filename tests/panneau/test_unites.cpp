@@ -1,13 +1,10 @@
-// The panel's pure units on their own: the layout, the command line, the PE
-// machine of a DLL, the texts a user and a screen reader get; and the shared
-// layer's switch of the simulation, on the real DLL.
+// The panel's pure units on their own: the layout, the command line, and the
+// texts a user and a screen reader get.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdlib>
 
-#include "acquisition.h"
-#include "chargement.h"
 #include "controles.h"
 #include "disposition.h"
 #include "options.h"
@@ -85,80 +82,73 @@ TEST(Layout, ExtraRoomGoesToTheChart) {
   EXPECT_GE(petit.bottom - petit.top, 40);
 }
 
-TEST(CommandLine, Options) {
+TEST(CommandLine, TheAcquisitionOptionsOfTheMonitor) {
   struct cas {
     std::vector<std::string> arguments;
     const char* erreur;  // "" when accepted
-    bool simuler;
+    mode m;
+    commun::choix_manette simulation;
     double instant;  // < 0: none
   } cas_[] = {
-      {{}, "", false, -1},
-      {{"--simulate"}, "", true, -1},
-      {{"--sim-time", "2.5"}, "", true, 2.5},
-      {{"--sim-time=1e1"}, "", true, 10},
-      {{"--sim-time", "0x10"}, "bad value for --sim-time: '0x10'", false, -1},
-      {{"--sim-time", "-1"}, "bad value for --sim-time: '-1'", false, -1},
-      {{"--sim-time"}, "--sim-time needs a value", false, -1},
-      {{"--simulate", "--simulate"}, "--simulate is given twice", false, -1},
-      {{"--simulate=yes"}, "--simulate takes no value", false, -1},
-      {{"--log"}, "unknown option '--log'", false, -1},
-      {{"extra"}, "unexpected argument 'extra'", false, -1},
+      {{}, "", mode::fenetre, commun::choix_manette::reelle, -1},
+      {{"--simulate"}, "", mode::fenetre, commun::choix_manette::simulee, -1},
+      {{"--no-simulate"}, "", mode::fenetre, commun::choix_manette::reelle, -1},
+      {{"--sim-time", "2.5"}, "", mode::fenetre, commun::choix_manette::simulee, 2.5},
+      {{"--sim-time=1e1"}, "", mode::fenetre, commun::choix_manette::simulee, 10},
+      {{"--log", "x.csv", "--rate", "37", "--start-when", "bouton 3 = 1", "--pretrigger", "2"}, "", mode::journal,
+       commun::choix_manette::reelle, -1},
+      {{"--sim-time", "0x10"}, "bad value for --sim-time: '0x10'", {}, {}, -1},
+      {{"--sim-time", "-1"}, "bad value for --sim-time: '-1'", {}, {}, -1},
+      {{"--sim-time"}, "--sim-time needs a value", {}, {}, -1},
+      {{"--simulate", "--simulate"}, "--simulate is given twice", {}, {}, -1},
+      {{"--simulate=yes"}, "--simulate takes no value", {}, {}, -1},
+      {{"--simulate", "--no-simulate"}, "--simulate and --no-simulate exclude each other", {}, {}, -1},
+      {{"--log"}, "--log needs a value", {}, {}, -1},
+      {{"--append"}, "--append needs --log", {}, {}, -1},
+      {{"--rate", "10"}, "--rate needs --log", {}, {}, -1},
+      {{"--start-when", "bouton 3 = 1"}, "--start-when needs --log", {}, {}, -1},
+      {{"--log", "x.csv", "--rate", "5000"}, "bad value for --rate: '5000'", {}, {}, -1},
+      {{"--log", "x.csv", "--stop-when", "bouton 3 == 1"}, "bad value for --stop-when: 'bouton 3 == 1': unknown operator",
+       {}, {}, -1},
+      {{"--log", "x.csv", "--pretrigger", "1"}, "--pretrigger needs --start-when", {}, {}, -1},
+      {{"--log", "x.csv", "--start-when", "bouton 3 = 1", "--pretrigger", "61"}, "bad value for --pretrigger: '61'",
+       {}, {}, -1},
+      {{"--once"}, "unknown option '--once'", {}, {}, -1},
+      {{"extra"}, "unexpected argument 'extra'", {}, {}, -1},
   };
   for (const cas& c : cas_) {
     const lecture_options l = lire_options(c.arguments);
     SCOPED_TRACE(c.arguments.empty() ? "(none)" : c.arguments[0]);
     EXPECT_EQ(l.erreur.substr(0, std::string(c.erreur).size()), c.erreur) << l.erreur;
     if (*c.erreur) continue;
-    EXPECT_EQ(l.r.simuler, c.simuler);
-    EXPECT_EQ(l.r.instant.value_or(-1), c.instant);
+    EXPECT_EQ(l.r.m, c.m);
+    EXPECT_EQ(l.r.acq.simulation, c.simulation);
+    EXPECT_EQ(l.r.acq.instant.value_or(-1), c.instant);
   }
-}
-
-TEST(Loading, MachineOfAPeImage) {
-  auto image = [](unsigned machine) {
-    std::vector<std::uint8_t> o(0x100, 0);
-    o[0] = 'M';
-    o[1] = 'Z';
-    o[0x3C] = 0x80;
-    o[0x80] = 'P';
-    o[0x81] = 'E';
-    o[0x84] = static_cast<std::uint8_t>(machine);
-    o[0x85] = static_cast<std::uint8_t>(machine >> 8);
-    return o;
-  };
-  EXPECT_EQ(machine_pe(image(0x14C)), "x86");
-  EXPECT_EQ(machine_pe(image(0x8664)), "x64");
-  EXPECT_EQ(machine_pe(image(0xAA64)), "ARM64");
-  EXPECT_EQ(machine_pe(image(0x1234)), "machine 0x1234");
-  std::vector<std::uint8_t> loin = image(0x14C);
-  loin[0x3C] = 0xFE;  // the PE header would lie beyond the bytes read
-  EXPECT_EQ(machine_pe(loin), std::nullopt);
-  EXPECT_EQ(machine_pe({'M', 'Z'}), std::nullopt);
-  EXPECT_EQ(machine_pe(std::vector<std::uint8_t>(0x100, 'x')), std::nullopt);
-  // The panel's own DLL is of its own architecture.
-  EXPECT_EQ(machine_fichier(std::string(std::getenv("GP_BIN")) + "/gameport.dll"), architecture);
 }
 
 TEST(Texts, ReadbacksSayWhatTheDeviceShows) {
   commun::echantillon e{};
   e.r.rsb[0] = 1;
-  e.a.voyants[0] = true;
-  e.a.voyants[1] = false;
+  e.a.sorties[0] = commun::etat_appareil::actif;
+  e.a.sorties[1] = commun::etat_appareil::inactif;
   e.r.rsb[3] = 1;
-  EXPECT_EQ(relu(e, 0), "1 (lit)");
-  EXPECT_EQ(relu(e, 1), "0 (unlit)");
+  EXPECT_EQ(relu(e, 0), "1 (indicator on)");
+  EXPECT_EQ(relu(e, 1), "0 (indicator off)");
   EXPECT_EQ(relu(e, 3), "1");  // a real tray cannot be asked
-  e.a.tiroir = false;
-  EXPECT_EQ(relu(e, 3), "1 (closed)");
+  e.a.sorties[3] = commun::etat_appareil::inactif;
+  EXPECT_EQ(relu(e, 3), "1 (tray closed)");
   e.r.rsad = 100;
   e.r.rsa = 99;
   EXPECT_EQ(relu_analogique(e), "real 100, integer 99");
   EXPECT_EQ(sans_mnemonique("Salt & pepper"), "Salt && pepper");
-  commun::historique h;
-  e.p.repond = true;
-  e.r.ead[0] = 65535 / 256.0;  // the highest reading there is
-  commun::ajouter(h, e);
-  EXPECT_EQ(extreme(h, 0, true), "255.99");
+  commun::extremes x;
+  x.vus[0] = true;
+  x.min[0] = 0.00390625;
+  x.max[0] = 65535 / 256.0;  // the highest reading there is
+  EXPECT_EQ(extreme(x, 0, true), "255.99");
+  EXPECT_EQ(extreme(x, 0, false), "0.00");
+  EXPECT_EQ(extreme(x, 1, true), "");
 }
 
 // What a screen reader hears of an input: its reading, or why there is none.
@@ -175,35 +165,22 @@ TEST(Texts, AbsentAxesAndButtonsAreSaidAsSuch) {
   commun::echantillon e{};
   e.p.repond = true;
   e.r.ead[2] = 0;
-  EXPECT_EQ(nom_barre(n, caps, e, 2), "joystick Z: absent on this joystick");
-  EXPECT_EQ(nom_voyant(n, caps, e, 7), "bouton 7: absent on this joystick");
-  EXPECT_EQ(chapeau(e, caps), "hat: absent on this joystick");
+  commun::decider(e, caps);
+  EXPECT_EQ(nom_barre(n, e, 2), "joystick Z: absent on this joystick");
+  EXPECT_EQ(nom_voyant(n, e, 7), "bouton 7: absent on this joystick");
+  EXPECT_EQ(chapeau(e), "hat: absent on this joystick");
   caps.presents[2] = caps.presents[commun::canal_chapeau] = true;
   e.r.ead[2] = 128.5;
   e.r.ead[commun::canal_chapeau] = 65535 / 256.0;
-  EXPECT_EQ(nom_barre(n, caps, e, 2), "joystick Z: 128.5");
-  EXPECT_EQ(chapeau(e, caps), "hat: centred");
+  commun::decider(e, caps);
+  EXPECT_EQ(nom_barre(n, e, 2), "joystick Z: 128.50000000");
+  EXPECT_EQ(chapeau(e), "hat: centred");
+  e.r.ead[commun::canal_chapeau] = 4500 / 256.0;
+  commun::decider(e, caps);
+  EXPECT_EQ(chapeau(e), "hat: 45.00 deg (NE)");
   e.p.repond = false;
-  EXPECT_EQ(nom_barre(n, caps, e, 2), "joystick Z: no reading");
-  EXPECT_EQ(nom_croix(e, caps), "X/Y: no reading");
-}
-
-// The shared layer's switch between the simulation and the real devices, on the DLL itself.
-TEST(Session, SimulationSwitchesOnAndOffWhileRunning) {
-  commun::session s;
-  ASSERT_FALSE(
-      commun::ouvrir(s, std::string(std::getenv("GP_BIN")) + "/gameport.dll", commun::choix_manette::reelle, 1.0));
-  EXPECT_FALSE(s.simulee);
-  EXPECT_EQ(commun::banniere(s), "");
-  ASSERT_EQ(commun::simuler(s, true), std::nullopt);
-  EXPECT_TRUE(s.simulee);
-  const commun::echantillon e = commun::prendre(s, 0);
-  EXPECT_TRUE(e.simulee);
-  EXPECT_EQ(e.r.ead[0], simulation::a_l_instant(1.0).axes[0] / 256.0);
-  s.d.stdsb(0, 1);  // simulated: the keyboard is not touched
-  EXPECT_EQ(simulation::journal().back(), "#" + std::to_string(simulation::journal().size()) +
-                                              " keybd_event(VK_CAPITAL, scan 0x3A, extended, release)");
-  ASSERT_EQ(commun::simuler(s, false), std::nullopt);
-  EXPECT_FALSE(s.simulee);
-  EXPECT_FALSE(commun::prendre(s, 0.1).simulee);
+  commun::decider(e, caps);
+  EXPECT_EQ(nom_barre(n, e, 2), "joystick Z: no reading");
+  EXPECT_EQ(nom_voyant(n, e, 7), "bouton 7: no reading");
+  EXPECT_EQ(nom_croix(e), "X/Y: no reading");
 }

@@ -16,7 +16,7 @@ avis ecrire_analogique(const session& s, double v, const std::string& note) {
   s.d.stdsa(0, static_cast<std::int32_t>(entier));
   std::string t = "analog output 0 set to " + afficher(v) + note;
   if (entier != arrondi || std::isnan(v))
-    t += format("; its integer form holds %d, the nearest in the 32-bit range", static_cast<int>(entier));
+    t += format("; its integer form is held at %d", static_cast<int>(entier));
   return {t};
 }
 

@@ -128,7 +128,9 @@ std::optional<std::string> lire_trace(const std::string& chemin, trace& t) {
   }
   std::string l;
   lecteur a(f.h);
-  if (!a.ligne(l) || l.size() < 5 || l.compare(0, 4, "time") != 0 || (l[4] != ',' && l[4] != ';'))
+  const bool lue = a.ligne(l);
+  if (lue && l.rfind("\xEF\xBB\xBF", 0) == 0) l.erase(0, 3);  // the mark spreadsheets want first
+  if (!lue || l.size() < 5 || l.compare(0, 4, "time") != 0 || (l[4] != ',' && l[4] != ';'))
     return chemin + " is not a monitor log: its first row does not start with a time column";
   const char sep = l[4], decimal = sep == ';' ? ',' : '.';
   const std::vector<std::string> entete = champs(l, sep);
