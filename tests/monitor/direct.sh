@@ -170,4 +170,13 @@ tr -d '\r' <"$tmp/k.csv" | awk -F, '
   END { if (num != 1) faute("Verr. Num. never read back 1"); if (!(2 in vus)) faute("the analog output never read back 2"); exit fautes > 0 }' ||
   echec "keys while recording: the rows"
 
+# A recording that waits for its start says so, with the channel's value, and
+# q ends it there: no row, and the message says it never started.
+demarrer 120x40 "" --log "'$tmp/w.csv'" --sim-time 0 --start-when "'bouton 3 = 1'"
+attendre '^recording .*w\.csv: waiting for bouton 3 = 1 \(now 0\)' "waiting for the start"
+touche q
+code_attendu 0 "q while waiting"
+attendre '^the run never started: it was waiting for bouton 3 = 1 and ended by q or Esc$' "never started"
+[[ $(wc -l <"$tmp/w.csv") -eq 1 ]] || echec "q while waiting: rows in the log"
+
 fin

@@ -32,4 +32,14 @@ if grep -q 'does not answer' "$tmp/sortie"; then
   contient "$tmp/sortie" "^$horodatage joystick 1 does not answer \\(joyGetPosEx error [0-9]+" "--events no joystick"
 fi
 
+# From the start sample to the stop sample only: the press of button 3 starts
+# the lines, the press of button 6 is the last of them.
+moniteur --events --threshold 1000 --simulate --start-when 'bouton 3 = 1' --stop-when 'bouton 6 = 1'
+[[ $code -eq 0 ]] || echec "--events with conditions: exit code $code: $(cat "$tmp/erreur")"
+vus=$(grep -Eo 'bouton [0-9] (pressed|released)$' "$tmp/sortie")
+attendu=$'bouton 2 released\nbouton 3 pressed\nbouton 3 released\nbouton 4 pressed\nbouton 4 released\nbouton 5 pressed\nbouton 5 released\nbouton 6 pressed'
+[[ "$vus" == "$attendu" ]] || echec "--events with conditions: the button lines are$(printf '\n'; sed 's/^/  | /' <<<"$vus")"
+[[ "$(tail -n 1 "$tmp/sortie")" == *"bouton 6 pressed" ]] || echec "--events with conditions: the last line is $(tail -n 1 "$tmp/sortie")"
+contient "$tmp/erreur" "^the run started when bouton 3 = 1 held and ended when bouton 6 = 1 held$" "--events with conditions: the message"
+
 fin
