@@ -38,8 +38,14 @@ def entree(e):
     return "\n".join(doc + [f'    "{e.nom}": ({appel}, {TYPES_CTYPES[e.resultat]}, ({arguments})),'])
 
 
+def parametres(e):
+    noms = ", ".join(f'"{a.nom}"' for a in e.args) + ("," if len(e.args) == 1 else "")
+    return f'    "{e.nom}": ({noms}),'
+
+
 def generer(t, modele, version):
-    return string.Template(modele).substitute(version=version, exports="\n".join(entree(e) for e in t.exports))
+    return string.Template(modele).substitute(version=version, exports="\n".join(entree(e) for e in t.exports),
+                                              parametres="\n".join(parametres(e) for e in t.exports))
 
 
 if __name__ == "__main__":

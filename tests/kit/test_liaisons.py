@@ -12,6 +12,7 @@ import argparse
 import copy
 import ctypes
 import importlib.util
+import inspect
 import json
 import os
 import py_compile
@@ -184,7 +185,9 @@ class PythonModule(unittest.TestCase):
         return dossier
 
     def charger(self, arch, dossier, windll=None):
+        """charger() as on Windows, with stand-ins for ctypes' libraries."""
         with mock.patch.object(self.gameport, "architecture", return_value=arch), \
+                mock.patch.object(sys, "platform", "win32"), \
                 mock.patch.object(ctypes, "WinDLL", windll or bibliotheque_factice("WinDLL"), create=True), \
                 mock.patch.object(ctypes, "CDLL", bibliotheque_factice("CDLL")):
             return self.gameport.charger(dossier)
@@ -195,6 +198,7 @@ class PythonModule(unittest.TestCase):
                 py_compile.compile(chemin, cfile=os.path.join(self.dossier.name, "sortie.pyc"), doraise=True)
 
     def verifier(self, f, e, genre, arguments):
+        f = f.brut
         self.assertEqual(f.bibliotheque.genre, genre, e.nom)
         self.assertEqual(f.restype, CTYPES[e.resultat], e.nom)
         self.assertEqual(tuple(f.argtypes), tuple(CTYPES[t] for t in arguments), e.nom)
@@ -217,11 +221,77 @@ class PythonModule(unittest.TestCase):
                 elif len(types) == 2:
                     # Called (canal, valeur), handed to the DLL the other way round.
                     f = getattr(gp, e.nom)
-                    self.verifier(f.brut, e, "WinDLL", types)
+                    self.verifier(f, e, "WinDLL", types[::-1])
                     f(1.0, 2.5)
                     self.assertEqual(f.brut.appels, [(2.5, 1.0)])
                 else:
                     self.verifier(getattr(gp, e.nom), e, "WinDLL", types)
+
+    def test_arguments_by_name_are_the_tables_in_both_bitnesses(self):
+        for arch, machine in (("x86", 0x014C), ("x64", 0x8664)):
+            gp = self.charger(arch, self.dll(machine, arch))
+            for e in TABLE.exports:
+                if not hasattr(gp, e.nom):
+                    continue
+                with self.subTest(arch=arch, export=e.nom):
+                    f = getattr(gp, e.nom)
+                    par_position = tuple(range(1, len(e.args) + 1)) if e.appel_x86 != "stdcall_inverse" else (1.5, 2.5)
+                    par_nom = {a.nom: v for a, v in zip(e.args, par_position)}
+                    f(*par_position)
+                    f(**dict(reversed(list(par_nom.items()))))
+                    self.assertEqual(len(f.brut.appels), 2)
+                    self.assertEqual(f.brut.appels[0], f.brut.appels[1])
+                    self.assertEqual([p for p in inspect.signature(f).parameters], [a.nom for a in e.args])
+
+    def test_a_call_with_wrong_arguments_says_which(self):
+        gp = self.charger("x64", self.dll(0x8664))
+        for appel, mot in ((lambda: gp.stdsad(0), "missing its argument valeur"),
+                           (lambda: gp.stdsad(0, 1.0, 2.0), "takes 2 arguments (canal, valeur), 3 given"),
+                           (lambda: gp.stdsad(0, canal=1), "canal twice"),
+                           (lambda: gp.stdsad(0, 1.0, voie=2), "no argument voie")):
+            with self.subTest(mot):
+                with self.assertRaises(TypeError) as refus:
+                    appel()
+                self.assertIn(mot, str(refus.exception))
+
+    def test_an_integer_beyond_32_bits_is_refused_with_its_name(self):
+        # ctypes would keep the low 32 bits: 2**32 + 3 would reach channel 3.
+        for arch, machine in (("x86", 0x014C), ("x64", 0x8664)):
+            gp = self.charger(arch, self.dll(machine, arch))
+            for e in TABLE.exports:
+                entiers = [k for k, a in enumerate(e.args) if a.type == "int32"]
+                if not entiers or not hasattr(gp, e.nom):
+                    continue
+                f = getattr(gp, e.nom)
+                for k in entiers:
+                    for v, refuse in ((2**31 - 1, False), (-2**31, False), (2**31, True), (-2**31 - 1, True),
+                                      (2**32 + 3, True)):
+                        with self.subTest(arch=arch, export=e.nom, argument=e.args[k].nom, valeur=v):
+                            args = [0] * len(e.args)
+                            args[k] = v
+                            f.brut.appels.clear()
+                            if refuse:
+                                with self.assertRaises(OverflowError) as refus:
+                                    f(*args)
+                                self.assertIn(f"{e.args[k].nom} = {v}", str(refus.exception))
+                                self.assertEqual(f.brut.appels, [])
+                            else:
+                                f(*args)
+                                self.assertEqual(f.brut.appels, [tuple(args)])
+
+    def test_on_another_system_importing_works_and_charger_says_why_it_cannot(self):
+        with mock.patch.object(sys, "platform", "linux"):
+            with self.assertRaises(OSError) as refus:
+                self.gameport.charger(self.dll(0x8664))
+        self.assertIn("Windows DLL", str(refus.exception))
+        self.assertIn("linux", str(refus.exception))
+
+    def test_by_default_the_dll_beside_the_module_as_the_wheel_installs_it(self):
+        with mock.patch.object(self.gameport, "__file__", os.path.join(self.dossier.name, "__init__.py")):
+            self.dll(0x8664)
+            self.dll(0x8664, "x64")
+            gp = self.charger("x64", None)
+            self.assertEqual(gp.chemin, os.path.join(self.dossier.name, "gameport.dll"))
 
     def test_by_default_the_folder_of_the_interpreters_bitness_beside_the_module(self):
         with mock.patch.object(self.gameport, "__file__", os.path.join(self.dossier.name, "gameport.py")):
