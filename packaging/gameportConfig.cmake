@@ -3,7 +3,7 @@
 # gameport.h, from the kit's folder of the architecture being built (x86 for
 # 32-bit programs, x64 for 64-bit ones).
 #
-#   find_package(gameport 1.0 CONFIG REQUIRED)   # with -Dgameport_DIR=<kit>/cmake
+#   find_package(gameport 1.1 CONFIG REQUIRED)   # CMAKE_PREFIX_PATH=<kit>, or gameport_DIR=<kit>/cmake
 #   target_link_libraries(app PRIVATE gameport::gameport)
 #
 # The program runs beside the DLL: copy $<TARGET_FILE:gameport::gameport> next

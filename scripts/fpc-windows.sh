@@ -20,7 +20,7 @@ esac
 
 for tool in ppcx64 fpcmake make; do
   command -v "$tool" >/dev/null ||
-    { echo "fpc-windows.sh: $tool is missing (scripts/setup.sh installs it)" >&2; exit 1; }
+    { echo "fpc-windows.sh: $tool is missing (Debian packages fp-compiler, fp-utils and make)" >&2; exit 1; }
 done
 version=$(ppcx64 -iV)
 sources=/usr/share/fpcsrc/$version
