@@ -39,9 +39,9 @@ int main(void) {
   fautes += verifier("crsad(0)", crsad(0), 2.5);
   csa(0, 42); /* the integer form is stored apart */
   fautes += verifier("csa(0, 42), then crsa(0)", crsa(0), 42);
-#if GAMEPORT_HAS_REGISTER
-  sadouble(0.0, -1.25); /* register: channel, value, in both bitnesses */
-  fautes += verifier("sadouble(0.0, -1.25), then rsad(0)", rsad(0), -1.25);
+#if GAMEPORT_HAS_TWO_REALS
+  sadouble(0.0, -1.25); /* a register member: channel, value, in both bitnesses */
+  fautes += verifier("sadouble(0.0, -1.25), then stdrsad(0)", stdrsad(0), -1.25);
 #endif
   printf("  stdsadstr(\"0\", \"7.5\") gives \"%s\"\n", stdsadstr("0", "7.5"));
   fautes += verifier("stdrsadouble(0.0)", stdrsadouble(0.0), 7.5);

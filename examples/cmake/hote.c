@@ -8,9 +8,9 @@ int main(void) {
   printf("%s, header %s, %u-bit host\n", stdtitre(), GAMEPORT_VERSION, (unsigned)(8 * sizeof(void*)));
   stdsad(0, 2.5);
   printf("stdsad(0, 2.5), then crsad(0): %g\n", crsad(0));
-#if GAMEPORT_HAS_REGISTER
+#if GAMEPORT_HAS_TWO_REALS
   sadouble(0.0, -1.25); /* channel, value: in both bitnesses */
-  printf("sadouble(0.0, -1.25), then rsad(0): %g\n", rsad(0));
+  printf("sadouble(0.0, -1.25), then crsad(0): %g\n", crsad(0));
 #endif
   printf("stdsadstr(\"0\", \"7.5\"): \"%s\"\n", stdsadstr("0", "7.5"));
   return crsad(0) == 7.5 ? 0 : 1;

@@ -1,18 +1,16 @@
 { A Free Pascal or Delphi host of gameport.dll, 32 or 64 bits, through the
   host kit's unit gameport.pas, which declares every export with its
-  convention. Built beside gameport.pas:
+  convention. From the kit's folder, on Linux with the Free Pascal that
+  scripts/fpc-windows.sh builds into fpc/ (see the kit's README.md):
 
-    fpc exemple.pas               on Windows, with a 32-bit or 64-bit Free Pascal
-    dcc32 exemple.pas             Delphi, or dcc64 for 64 bits
-    ppcross386 -n -Twin32 -Fu<rtl>/i386-win32 exemple.pas
-                                  on Linux, with an i386-win32 cross compiler
-    ppcx64 -n -Twin64 -Fu<rtl>/x86_64-win64 exemple.pas
-                                  on Linux, with an x86_64-win64 RTL
+    fpc/ppcross386 -n -Twin32 -Fufpc/units/i386-win32 -Fu. -FEx86 -oexemple-pascal.exe examples/pascal/exemple.pas
+    ppcx64 -n -Twin64 -Fufpc/units/x86_64-win64 -Fu. -FEx64 -oexemple-pascal.exe examples/pascal/exemple.pas
 
-  and run beside the gameport.dll of its architecture (the kit's x86 or x64
-  folder). It prints the identification texts and every input, writes the
-  analog output and reads it back in each convention and form; it exits with 1
-  if a readback differs from what was written. }
+  on Windows with fpc -Fu. -FEx64 examples\pascal\exemple.pas, or Delphi's
+  dcc32 or dcc64; and run beside the gameport.dll of its architecture (the
+  kit's x86 or x64 folder). It prints the identification texts and every
+  input, writes the analog output and reads it back in each convention and
+  form; it exits with 1 if a readback differs from what was written. }
 program exemple;
 
 uses
@@ -38,7 +36,7 @@ begin
   WriteLn(titre);
   WriteLn(detail);
   WriteLn({$IFDEF WIN64}'64'{$ELSE}'32'{$ENDIF}, '-bit host, with the DLL of the kit''s ',
-          gameport_dossier, ' folder');
+          gameport_dossier, ' folder, unit version ', gameport_version);
 
   WriteLn('Analog inputs (integer, real, through a pointer):');
   for canal := 0 to 6 do
@@ -67,6 +65,11 @@ begin
   verifier('csa(0, 42), then crsa(0)', crsa(0), 42);
   WriteLn('  stdsadstr(''0'', ''7.5'') gives "', stdsadstr('0', '7.5'), '"');
   verifier('stdrsadouble(0)', stdrsadouble(0), 7.5);
+  { A real literal is Extended in 32 bits: compare a readback with a Double. }
+  sad(0, 0.1);
+  WriteLn('  sad(0, 0.1), then rsad(0) = Double(0.1): ', rsad(0) = Double(0.1));
+  if not (rsad(0) = Double(0.1)) then
+    fautes := fautes + 1;
 
   WriteLn('A channel that does not exist: stdea(7) ', stdea(7), ', ead(7) ', ead(7):0:0,
           ', rsad(1) ', rsad(1):0:0, ', name "', nea(7), '"');

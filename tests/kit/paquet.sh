@@ -1,34 +1,47 @@
 #!/usr/bin/env bash
 # The ZIP as a host author gets it, made by the one packaging command from this
-# tree and the 64-bit tree beside it (build/x64) when that one exists: exactly
-# the kit's files; unpacked, each architecture's programs run beside its DLL,
-# and the CMake example finds the package and builds and runs for each.
+# tree and the 64-bit tree beside it (build/x64): exactly the kit's files, in
+# one top folder. Unpacked into GP_DEBALLE for the tests that follow (the
+# guide's command lines, the kit's files, the traps); there each
+# architecture's shipped programs run beside their DLL, and the CMake package
+# answers as it says. Without the 64-bit tree the packaging says so and makes
+# a 32-bit kit.
 source "$(dirname "$0")/../monitor/commun.sh"
-: "${GP_SOURCE:?}" "${GP_ARBRE:?}" "${GP_CMAKE:?}" "${GP_VERSION:?}"
+: "${GP_SOURCE:?}" "${GP_ARBRE:?}" "${GP_CMAKE:?}" "${GP_VERSION:?}" "${GP_DEBALLE:?}"
 
 declare -A toolchain=([x86]=i686-w64-mingw32 [x64]=x86_64-w64-mingw32)
 declare -A format=([x86]=pei-i386 [x64]=pei-x86-64)
 x64=$(cd "$GP_ARBRE/.." && pwd)/x64
-architectures=(x86)
-[[ -f $x64/CMakeCache.txt ]] && architectures+=(x64)
+[[ -f $x64/CMakeCache.txt ]] || { echec "no 64-bit tree at $x64: the kit's tests need both (scripts/run-tests.sh builds them)"; fin; }
+racine=gameport-$GP_VERSION-windows
+
+# A tree that is not there is left out, and said so.
+"$GP_CMAKE" -DARBRES="$GP_ARBRE;$tmp/absent" -DSORTIE="$tmp/seul" -P "$GP_SOURCE/packaging/kit.cmake" \
+  >"$tmp/kit.log" 2>&1 || echec "the packaging of one tree failed: $(cat "$tmp/kit.log")"
+contient "$tmp/kit.log" "no build tree at $tmp/absent: the kit holds x86 only" "the packaging says a tree is missing"
 
 "$GP_CMAKE" -DARBRES="$GP_ARBRE;$x64" -DSORTIE="$tmp/zip" -P "$GP_SOURCE/packaging/kit.cmake" >"$tmp/kit.log" 2>&1 ||
   { echec "the packaging command failed: $(cat "$tmp/kit.log")"; fin; }
-racine=gameport-$GP_VERSION-windows
 zip=$tmp/zip/$racine.zip
 [[ -f $zip ]] || { echec "no $racine.zip: $(ls "$tmp/zip")"; fin; }
-if [[ ${#architectures[@]} -eq 1 ]]; then
-  contient "$tmp/kit.log" "no build tree at $x64: the kit holds x86 only" "the packaging says the x64 tree is missing"
-fi
 
-attendus="LICENSE
+attendus="CHANGELOG.md
+LICENSE
 README.md
+SHA256SUMS
+THIRD-PARTY-NOTICES.txt
 cmake/gameportConfig.cmake
 cmake/gameportConfigVersion.cmake
+cmake/toolchains/i686-w64-mingw32.cmake
+cmake/toolchains/mingw-w64.cmake
+cmake/toolchains/x86_64-w64-mingw32.cmake
+crt-msvc/crt_msvc.c
 examples/c/dynamique.c
 examples/c/exemple.c
+examples/c/fils.c
 examples/cmake/CMakeLists.txt
 examples/cmake/hote.c
+examples/cpp/exemple.cpp
 examples/pascal/exemple.pas
 examples/python/exemple.py
 examples/vba/exemple.bas
@@ -36,10 +49,16 @@ gameport.bas
 gameport.h
 gameport.json
 gameport.pas
-gameport.py"
-for a in "${architectures[@]}"; do
-  attendus+=$(printf '\n%s/%s' "$a" gameport-dynamique.exe "$a" gameport-exemple.exe "$a" gameport-monitor.exe "$a" gameport-panel.exe \
-    "$a" gameport.dll "$a" gameport.lib)
+gameport.py
+python/gameport-$GP_VERSION-py3-none-win32.whl
+python/gameport-$GP_VERSION-py3-none-win_amd64.whl
+scripts/fpc-windows.sh"
+for a in x86 x64; do
+  for f in gameport-dynamique.exe gameport-exemple-cpp.exe gameport-exemple.exe gameport-fils.exe gameport-monitor.exe \
+    gameport-panel.exe gameport.dll gameport.dll.debug gameport.lib pkgconfig/gameport.pc; do
+    attendus+=$'\n'"$a/$f"
+  done
+  for f in crt_msvc.obj kernel32.lib msvcrt.lib version.lib; do attendus+=$'\n'"crt-msvc/$a/$f"; done
 done
 # The files of the archive, directories left out, below its top folder
 # (CMake reads ZIP archives itself, so no unzip program is needed).
@@ -49,40 +68,34 @@ diff <(LC_ALL=C sort <<<"$attendus") "$tmp/liste" >"$tmp/diff" ||
   echec "the archive does not hold exactly the kit (< missing, > extra):$(printf '\n'; cat "$tmp/diff")"
 grep -qv "^$racine/" "$tmp/entrees" && echec "entries outside the top folder $racine/"
 
-mkdir "$tmp/kit"
-(cd "$tmp/kit" && "$GP_CMAKE" -E tar xf "$zip") || echec "the archive does not unpack"
-kit="$tmp/kit/$racine"
-grep -q '^# gameport.dll for host authors' "$kit/README.md" || echec "README.md is not the host authors' README"
+rm -rf "$GP_DEBALLE"
+mkdir -p "$GP_DEBALLE"
+(cd "$GP_DEBALLE" && "$GP_CMAKE" -E tar xf "$zip") || { echec "the archive does not unpack"; fin; }
+kit="$GP_DEBALLE/$racine"
+grep -q '^# gameport.dll for host authors' "$kit/README.md" || echec "README.md is not the host authors' guide"
 grep -q '^MIT License' "$kit/LICENSE" || echec "LICENSE is not the MIT license"
+grep -q "^## $GP_VERSION\$" "$kit/CHANGELOG.md" || echec "CHANGELOG.md has no entry for $GP_VERSION"
 
-for a in "${architectures[@]}"; do
+for a in x86 x64; do
   objdump=${toolchain[$a]}-objdump
   "$objdump" -f "$kit/$a/gameport.dll" | grep -q "file format ${format[$a]}$" ||
     echec "$a/gameport.dll is not a DLL for $a"
+  grep -aqF "$GP_ARBRE" "$kit/$a/gameport.lib" && echec "$a/gameport.lib holds the path of a build folder"
 
   # The shipped programs, beside their DLL.
   (cd "$kit/$a" && "$GP_WINE" ./gameport-exemple.exe) 2>"$tmp/erreur" | tr -d '\r' >"$tmp/sortie"
   [[ ${PIPESTATUS[0]} -eq 0 ]] || echec "$a/gameport-exemple.exe failed: $(cat "$tmp/erreur")"
-  contient "$tmp/sortie" '^  sadouble\(0\.0, -1\.25\), then rsad\(0\) +-1\.25$' "$a/gameport-exemple.exe"
+  contient "$tmp/sortie" '^  sadouble\(0\.0, -1\.25\), then stdrsad\(0\) +-1\.25$' "$a/gameport-exemple.exe"
   (cd "$kit/$a" && "$GP_WINE" ./gameport-dynamique.exe) 2>"$tmp/erreur" | tr -d '\r' >"$tmp/sortie"
   [[ ${PIPESTATUS[0]} -eq 0 ]] || echec "$a/gameport-dynamique.exe failed: $(cat "$tmp/erreur")"
   contient "$tmp/sortie" "^gameport.dll version ${GP_VERSION//./\\.} " "$a/gameport-dynamique.exe version"
+  (cd "$kit/$a" && "$GP_WINE" ./gameport-fils.exe) 2>"$tmp/erreur" | tr -d '\r' >"$tmp/sortie"
+  [[ ${PIPESTATUS[0]} -eq 0 ]] || echec "$a/gameport-fils.exe failed: $(cat "$tmp/sortie" "$tmp/erreur")"
+  (cd "$kit/$a" && "$GP_WINE" ./gameport-exemple-cpp.exe) 2>"$tmp/erreur" | tr -d '\r' >"$tmp/sortie"
+  [[ ${PIPESTATUS[0]} -eq 0 ]] || echec "$a/gameport-exemple-cpp.exe failed: $(cat "$tmp/erreur")"
   (cd "$kit/$a" && "$GP_WINE" ./gameport-monitor.exe --once --simulate) >"$tmp/sortie" 2>"$tmp/erreur" ||
     echec "$a/gameport-monitor.exe failed: $(cat "$tmp/erreur")"
   contient "$tmp/sortie" "^DLL: .*$racine.$a.gameport\\.dll\$" "the $a monitor loads the DLL beside it"
-
-  # The CMake example, cross-configured for this architecture against the package.
-  hote="$tmp/hote-$a"
-  "$GP_CMAKE" -S "$kit/examples/cmake" -B "$hote" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_TOOLCHAIN_FILE="$GP_SOURCE/cmake/${toolchain[$a]}.cmake" -Dgameport_DIR="$kit/cmake" \
-    >"$tmp/cmake.log" 2>&1 && "$GP_CMAKE" --build "$hote" >>"$tmp/cmake.log" 2>&1 ||
-    { echec "the CMake example does not build for $a: $(cat "$tmp/cmake.log")"; continue; }
-  (cd "$hote" && "$GP_WINE" ./hote.exe) 2>"$tmp/erreur" | tr -d '\r' >"$tmp/sortie"
-  [[ ${PIPESTATUS[0]} -eq 0 ]] || echec "the CMake example failed for $a: $(cat "$tmp/erreur")"
-  bits=$([[ $a == x64 ]] && echo 64 || echo 32)
-  contient "$tmp/sortie" "^Gameport = joystick, header ${GP_VERSION//./\\.}, $bits-bit host\$" "CMake example ($a)"
-  contient "$tmp/sortie" '^sadouble\(0\.0, -1\.25\), then rsad\(0\): -1\.25$' "CMake example register call ($a)"
-  contient "$tmp/sortie" '^stdsadstr\("0", "7\.5"\): " 7\.50000000000000E\+0000"$' "CMake example text call ($a)"
 done
 
 # The version file: another major version is not this package.
@@ -97,8 +110,9 @@ if(gameport_FOUND)
   message(FATAL_ERROR "a request for version 2.0 found ${gameport_VERSION}")
 endif()
 FIN
-"$GP_CMAKE" -S "$tmp/version" -B "$tmp/version/b" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$GP_SOURCE/cmake/i686-w64-mingw32.cmake" \
-  -Dgameport_DIR="$kit/cmake" >"$tmp/cmake.log" 2>&1 || echec "the package's version check: $(cat "$tmp/cmake.log")"
+"$GP_CMAKE" -S "$tmp/version" -B "$tmp/version/b" -G Ninja \
+  -DCMAKE_TOOLCHAIN_FILE="$kit/cmake/toolchains/i686-w64-mingw32.cmake" -DCMAKE_PREFIX_PATH="$kit" \
+  >"$tmp/cmake.log" 2>&1 || echec "the package's version check: $(cat "$tmp/cmake.log")"
 contient "$tmp/cmake.log" "found gameport ${GP_VERSION//./\\.} for x86" "the package's version and architecture"
 # Configured for this Linux machine, the package says why it is not there.
 "$GP_CMAKE" -S "$tmp/version" -B "$tmp/version/natif" -G Ninja -Dgameport_DIR="$kit/cmake" >"$tmp/cmake.log" 2>&1 &&
