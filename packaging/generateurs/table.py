@@ -41,12 +41,11 @@ TYPES = {
 }
 CONVENTIONS = ("register", "stdcall", "cdecl")
 # How a 32-bit host places an export's arguments, which is what the bindings
-# differ by: "registres", the register convention with something in registers,
-# which only a compiler that spells it can call; "comme_stdcall", a register
-# member whose arguments are all reals (or none), which puts nothing in
-# registers and is placed exactly as stdcall places it; "stdcall_inverse", such
-# a member with two reals, placed as stdcall places them taken the other way
-# round; and "stdcall" and "cdecl".
+# differ by (docs/HOSTS.md, "The conventions at the machine level", says why):
+# "registres", the register convention with something in registers;
+# "comme_stdcall", a register member with one real or none, placed as stdcall
+# places it; "stdcall_inverse", a register member with two reals, placed as
+# stdcall places them in the reverse order; "stdcall"; "cdecl".
 APPELS_X86 = ("registres", "comme_stdcall", "stdcall_inverse", "stdcall", "cdecl")
 NOMBRE_EXPORTS = 111
 
