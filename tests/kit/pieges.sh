@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The traps the host authors' guide describes, from the unpacked kit in
 # GP_DEBALLE: what compares equal after the DLL returns an exact 0.1 in each
-# kind of C program (precision.c), and the header compiling without a
-# warning in strict C89 and as C++ for both architectures.
+# kind of C program (precision.c), what linking the DLL itself instead of its
+# import library does, and the header compiling without a warning in strict
+# C89 and as C++ for both architectures.
 source "$(dirname "$0")/../monitor/commun.sh"
 : "${GP_DEBALLE:?}" "${GP_VERSION:?}"
 ici=$(cd "$(dirname "$0")" && pwd)
@@ -53,6 +54,15 @@ while ((${#cas[@]})); do
     echec "precision.c by $c with $options does not build: $(cat "$tmp/cc.log")"
   fi
 done
+
+# Linked with the 32-bit DLL itself instead of its import library, a program
+# does not link, as the guide says; in 64 bits it does.
+i686-w64-mingw32-gcc -I"$kit" "$kit/examples/c/exemple.c" "$kit/x86/gameport.dll" -o "$tmp/direct.exe" >"$tmp/cc.log" 2>&1 &&
+  echec "exemple.c linked with x86/gameport.dll itself"
+contient "$tmp/cc.log" 'undefined reference to ._imp__sadouble@16.' "the link with x86/gameport.dll itself"
+contient "$tmp/cc.log" "warning: resolving _stdtitre@0 by linking to _stdtitre" "the warnings of that link"
+x86_64-w64-mingw32-gcc -I"$kit" "$kit/examples/c/exemple.c" "$kit/x64/gameport.dll" -o "$tmp/direct.exe" >"$tmp/cc.log" 2>&1 ||
+  echec "exemple.c does not link with x64/gameport.dll itself: $(cat "$tmp/cc.log")"
 
 # The header compiles without a warning in strict C89 and as C++.
 for cc in i686-w64-mingw32-gcc x86_64-w64-mingw32-gcc; do

@@ -96,6 +96,11 @@ class Fichiers(unittest.TestCase):
         self.assertEqual({k: v for k, v in kit.items() if k not in ("version", "exports")},
                          {k: v for k, v in source.items() if k != "exports"})
 
+    def test_the_guide_and_the_changelog_speak_of_this_version(self):
+        guide = lire("README.md").decode()
+        self.assertEqual(set(re.findall(r"(?:version |gameport-)(\d+\.\d+\.\d+)", guide)), {VERSION})
+        self.assertEqual(re.search(r"^## (\S+)", lire("CHANGELOG.md").decode(), flags=re.M).group(1), VERSION)
+
     def test_the_vba_modules_have_cr_lf_line_ends(self):
         for chemin in ("gameport.bas", "examples/vba/exemple.bas"):
             with self.subTest(chemin):
