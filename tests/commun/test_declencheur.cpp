@@ -10,6 +10,13 @@ namespace {
 using namespace commun;
 using namespace essai_commun;
 
+// A run at 10 Hz, its conditions and durations set by each test.
+reglages_run a_10_hz() {
+  reglages_run r;
+  r.frequence = 10;
+  return r;
+}
+
 condition cond(const char* texte) { return *resoudre(*lire_condition(texte).c, noms_bibliotheque()).c; }
 
 // The k-th sample of a run at 10 Hz, button 3 pressed from sample `appui` on.
@@ -46,7 +53,7 @@ std::vector<int> pas(const deroulement& r) {
 }
 
 TEST(Declencheur, WithoutConditionsEverySampleIsARow) {
-  declencheur d = armer({10});
+  declencheur d = armer(a_10_hz());
   const deroulement r = derouler(d, 4, 99);
   EXPECT_EQ(pas(r), (std::vector<int>{0, 1, 2, 3}));
   EXPECT_EQ(d.phase, phase_run::enregistrement);
@@ -54,7 +61,7 @@ TEST(Declencheur, WithoutConditionsEverySampleIsARow) {
 }
 
 TEST(Declencheur, AConditionThatHoldsAtLaunchStartsAtOnce) {
-  reglages_run r{10};
+  reglages_run r = a_10_hz();
   r.debut = cond("bouton 3 = 1");
   r.avant = 1;
   declencheur d = armer(r);
@@ -64,7 +71,7 @@ TEST(Declencheur, AConditionThatHoldsAtLaunchStartsAtOnce) {
 }
 
 TEST(Declencheur, ThePretriggerKeepsTheLastSecondsAcrossItsRingsWrap) {
-  reglages_run r{10};
+  reglages_run r = a_10_hz();
   r.debut = cond("bouton 3 = 1");
   r.avant = 0.5;  // five samples at 10 Hz
   declencheur d = armer(r);
@@ -76,7 +83,7 @@ TEST(Declencheur, ThePretriggerKeepsTheLastSecondsAcrossItsRingsWrap) {
 }
 
 TEST(Declencheur, ThePretriggerHoldsNoMoreThanWasSampled) {
-  reglages_run r{10};
+  reglages_run r = a_10_hz();
   r.debut = cond("bouton 3 = 1");
   r.avant = 60;
   declencheur d = armer(r);
@@ -85,7 +92,7 @@ TEST(Declencheur, ThePretriggerHoldsNoMoreThanWasSampled) {
 }
 
 TEST(Declencheur, MissedSampleTimesLeaveNoOlderSampleInThePretrigger) {
-  reglages_run r{10};
+  reglages_run r = a_10_hz();
   r.debut = cond("bouton 3 = 1");
   r.avant = 0.3;
   declencheur d = armer(r);
@@ -100,7 +107,7 @@ TEST(Declencheur, MissedSampleTimesLeaveNoOlderSampleInThePretrigger) {
 }
 
 TEST(Declencheur, TheStopConditionHoldsOnlyAfterTheStartAndEndsOnItsRow) {
-  reglages_run r{10};
+  reglages_run r = a_10_hz();
   r.debut = cond("bouton 3 = 1");
   r.fin = cond("bouton 3 = 1");  // holds at the start sample too: not tested there
   declencheur d = armer(r);
@@ -114,7 +121,7 @@ TEST(Declencheur, TheStopConditionHoldsOnlyAfterTheStartAndEndsOnItsRow) {
 }
 
 TEST(Declencheur, TheDurationCountsFromTheStartSample) {
-  reglages_run r{10};
+  reglages_run r = a_10_hz();
   r.debut = cond("bouton 3 = 1");
   r.duree = 0.5;
   r.avant = 0.2;

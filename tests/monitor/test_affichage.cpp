@@ -58,7 +58,8 @@ TEST(Tableau, WhatTheDeviceLacksShowsAsAbsentNotAsARealZero) {
   p.caps.presents[0] = p.caps.presents[1] = true;
   p.e = exemple(p.caps);
   const std::string dll = "gameport.dll";
-  std::vector<std::string> t = moniteur::instantane(moniteur::contexte_vue{n, dll, p});
+  std::vector<std::string> t =
+      moniteur::instantane(moniteur::contexte_vue{n, dll, p, nullptr, false, false, false, std::nullopt});
   auto ligne_de = [&](const std::string& debut) {
     for (const std::string& l : t)
       if (l.rfind(debut, 0) == 0) return l;
@@ -70,7 +71,7 @@ TEST(Tableau, WhatTheDeviceLacksShowsAsAbsentNotAsARealZero) {
   EXPECT_NE(ligne_de("  bouton 3").find("PRESSED         bouton 8    absent"), std::string::npos);
   p.e.p = {false, 167};  // no answer: no reading, present or not
   decider(p.e, p.caps);
-  t = moniteur::instantane(moniteur::contexte_vue{n, dll, p});
+  t = moniteur::instantane(moniteur::contexte_vue{n, dll, p, nullptr, false, false, false, std::nullopt});
   EXPECT_NE(ligne_de("  0 joystick X").find("no reading"), std::string::npos);
   EXPECT_NE(ligne_de("  bouton 0").find("-               bouton 5    -"), std::string::npos);
   EXPECT_NE(ligne_de("JOYSTICK 1 DOES NOT ANSWER (joyGetPosEx error 167, unplugged)"), "");

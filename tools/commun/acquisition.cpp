@@ -27,17 +27,31 @@ void vers_systeme(session& s) {
   simulation::retirer(s.d.module);
   s.simulee = false;
   s.p = s.reelle;
-  s.caps = capacites_systeme();
+  s.caps = s.caps_reelles;
+}
+
+// The real joystick's latest answer: the probe's if it asked again, or the
+// system's on this thread when its time came. True when it is a new answer.
+bool sonder_reelle(session& s, double t) {
+  if (s.sonde) {
+    std::lock_guard<std::mutex> g(s.sonde->m);
+    if (s.sonde->vue == s.sonde_vue) return false;
+    s.sonde_vue = s.sonde->vue;
+    s.reelle = s.sonde->p;
+    s.caps_reelles = s.sonde->caps;
+    return true;
+  }
+  if (t < s.prochaine_sonde) return false;
+  s.prochaine_sonde = t + intervalle_sonde;
+  s.reelle = sonder_systeme();
+  if (s.reelle.repond) s.caps_reelles = capacites_systeme();
+  return true;
 }
 
 // Follows joystick 1 between samples; says what changed.
 changement suivre(session& s, double t) {
   changement c = changement::aucun;
-  const bool sonde = t >= s.prochaine_sonde;
-  if (sonde) {
-    s.prochaine_sonde = t + intervalle_sonde;
-    s.reelle = sonder_systeme();
-  }
+  const bool sonde = sonder_reelle(s, t);
   if (s.simulee) {
     const presence p = simulation::presence();
     if (p.repond != s.p.repond) c = p.repond ? changement::revenue : changement::absente;
@@ -52,7 +66,7 @@ changement suivre(session& s, double t) {
   s.p = s.reelle;
   if (s.p.repond == avant) return c;
   if (s.p.repond) {
-    s.caps = capacites_systeme();
+    s.caps = s.caps_reelles;
     return changement::revenue;
   }
   if (s.choix == choix_manette::selon_manette && s.simulable && installer(s).empty())
@@ -61,6 +75,15 @@ changement suivre(session& s, double t) {
 }
 
 }  // namespace
+
+void sonder(sonde_systeme& s) {
+  const presence p = sonder_systeme();
+  const capacites caps = p.repond ? capacites_systeme() : capacites{};
+  std::lock_guard<std::mutex> g(s.m);
+  s.p = p;
+  if (p.repond) s.caps = caps;
+  ++s.vue;
+}
 
 std::optional<echec_session> ouvrir(session& s, const std::string& dll, choix_manette choix,
                                     std::optional<double> instant) {
@@ -72,9 +95,10 @@ std::optional<echec_session> ouvrir(session& s, const std::string& dll, choix_ma
   s.n = lire_noms(s.d);
   s.prochaine_sonde = intervalle_sonde;
   s.reelle = sonder_systeme();
+  s.caps_reelles = capacites_systeme();
   if (choix != choix_manette::simulee) {
     s.p = s.reelle;
-    s.caps = capacites_systeme();
+    s.caps = s.caps_reelles;
     if (s.p.repond || choix == choix_manette::reelle) return std::nullopt;
     s.simulation_choisie = true;
   }
@@ -108,7 +132,6 @@ std::optional<std::string> simuler(session& s, bool oui) {
   if (oui == s.simulee) return std::nullopt;
   if (!oui) {
     s.choix = choix_manette::reelle;
-    s.reelle = sonder_systeme();
     vers_systeme(s);
     return std::nullopt;
   }

@@ -2,6 +2,8 @@
 // A session with the DLL, as the engine runs it: the DLL loaded and bound, its
 // names read once, joystick 1 followed (real or simulated, answering or not),
 // and one sample of every channel whenever the engine asks.
+#include <cstdint>
+#include <mutex>
 #include <optional>
 #include <string>
 
@@ -15,6 +17,19 @@ namespace commun {
 
 enum class choix_manette { selon_manette, simulee, reelle };  // default, --simulate, --no-simulate
 
+// The system's joystick 1 as a thread of its own last asked it: asking may
+// block for milliseconds (the system looks for devices again), which a
+// sampling thread cannot afford.
+struct sonde_systeme {
+  std::mutex m;
+  presence p;
+  capacites caps;         // as the system describes it when it answers
+  std::uint64_t vue = 0;  // counts the questions asked
+};
+
+// Asks the system now, into the probe.
+void sonder(sonde_systeme& s);
+
 struct session {
   dll d;
   noms n;
@@ -26,6 +41,11 @@ struct session {
   presence reelle;                // the real joystick 1, as last asked
   capacites caps;
   bool simulation_choisie = false;  // chosen by itself because no joystick answered
+  // The real joystick comes from a probe when one runs (the engine's), else
+  // it is asked on the session's own thread twice a second.
+  sonde_systeme* sonde = nullptr;
+  std::uint64_t sonde_vue = 0;
+  capacites caps_reelles;
   double prochaine_sonde = 0;
 };
 

@@ -141,27 +141,28 @@ std::vector<option_ligne> options_acquisition(reglages_acquisition& r, const mod
     };
   };
   return {
-      {"--dll", true, texte("--dll", r.dll), m.dll},
-      {"--simulate", false, choix(choix_manette::simulee), m.dll},
-      {"--no-simulate", false, choix(choix_manette::reelle), m.dll},
-      {"--sim-time", true, nombre("--sim-time", true, 1e6, r.instant), m.dll},
-      {"--log", true, texte("--log", r.fichier), ~0u, {}, m.mode_journal},
-      {"--append", false, drapeau(r.ajout), m.journal, m.besoin_journal},
-      {"--force", false, drapeau(r.remplacement), m.journal, m.besoin_journal},
-      {"--sep", true,
-       [&r](const std::string& v) {
-         if (v != "," && v != ";") return "bad value for --sep: '" + v + "' (',' or ';')";
-         r.f.separateur = v[0];
-         r.f.bom = r.f.bom || v == ";";  // the spreadsheet form
-         return std::string();
-       },
-       m.journal, m.besoin_journal},
-      {"--bom", false, drapeau(r.f.bom), m.journal, m.besoin_journal},
-      {"--rate", true, nombre("--rate", false, frequence_max, r.frequence), m.run, m.besoin_run},
-      {"--duration", true, nombre("--duration", false, 1e6, r.duree), m.run, m.besoin_run},
-      {"--start-when", true, condition_("--start-when", r.debut), m.run, m.besoin_run},
-      {"--stop-when", true, condition_("--stop-when", r.fin), m.run, m.besoin_run},
-      {"--pretrigger", true, nombre("--pretrigger", false, pretrigger_max, r.avant), m.journal, m.besoin_journal},
+      option("--dll", true, texte("--dll", r.dll), m.dll),
+      option("--simulate", false, choix(choix_manette::simulee), m.dll),
+      option("--no-simulate", false, choix(choix_manette::reelle), m.dll),
+      option("--sim-time", true, nombre("--sim-time", true, 1e6, r.instant), m.dll),
+      option("--log", true, texte("--log", r.fichier), ~0u, {}, m.mode_journal),
+      option("--append", false, drapeau(r.ajout), m.journal, m.besoin_journal),
+      option("--force", false, drapeau(r.remplacement), m.journal, m.besoin_journal),
+      option(
+          "--sep", true,
+          [&r](const std::string& v) {
+            if (v != "," && v != ";") return "bad value for --sep: '" + v + "' (',' or ';')";
+            r.f.separateur = v[0];
+            r.f.bom = r.f.bom || v == ";";  // the spreadsheet form
+            return std::string();
+          },
+          m.journal, m.besoin_journal),
+      option("--bom", false, drapeau(r.f.bom), m.journal, m.besoin_journal),
+      option("--rate", true, nombre("--rate", false, frequence_max, r.frequence), m.run, m.besoin_run),
+      option("--duration", true, nombre("--duration", false, 1e6, r.duree), m.run, m.besoin_run),
+      option("--start-when", true, condition_("--start-when", r.debut), m.run, m.besoin_run),
+      option("--stop-when", true, condition_("--stop-when", r.fin), m.run, m.besoin_run),
+      option("--pretrigger", true, nombre("--pretrigger", false, pretrigger_max, r.avant), m.journal, m.besoin_journal),
   };
 }
 

@@ -20,10 +20,16 @@ struct option_ligne {
   std::string nom;
   bool prend_valeur = false;
   std::function<std::string(const std::string&)> appliquer;  // an error, or empty
-  unsigned modes = ~0u;  // the modes it applies to, one bit each
-  std::string besoin;    // what it needs, said when it is given elsewhere
-  int mode = -1;         // the mode it chooses, if any
+  unsigned modes = ~0u;                                      // the modes it applies to, one bit each
+  std::string besoin;                                        // what it needs, said when it is given elsewhere
+  int mode = -1;                                             // the mode it chooses, if any
 };
+
+// An entry of a table, its where and its mode left out when it applies everywhere and chooses none.
+inline option_ligne option(std::string nom, bool prend_valeur, std::function<std::string(const std::string&)> appliquer,
+                           unsigned modes = ~0u, std::string besoin = {}, int mode = -1) {
+  return {std::move(nom), prend_valeur, std::move(appliquer), modes, std::move(besoin), mode};
+}
 
 struct lecture_ligne {
   int mode = 0;

@@ -121,6 +121,7 @@ void etendre(extremes& x, const point& p) {
 
 // The thread's own state between samples.
 struct boucle_t {
+  explicit boucle_t(moteur& m_) : m(m_) {}
   moteur& m;
   std::optional<run_actif> run;
   extremes x;
@@ -347,6 +348,12 @@ void demarrer(moteur& m, const rythme& r, std::optional<run> initial, std::funct
   m.signal = CreateEventW(nullptr, FALSE, FALSE, nullptr);
   m.mur = maintenant();
   m.depart = secondes();
+  m.fin_sonde = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+  m.s.sonde = &m.sonde;
+  m.fil_sonde = std::thread([&m] {
+    do sonder(m.sonde);
+    while (WaitForSingleObject(m.fin_sonde, 500) == WAIT_TIMEOUT);
+  });
   m.fil = std::thread(boucle, std::ref(m));
 }
 
@@ -384,7 +391,12 @@ void arreter(moteur& m, fin_run raison) {
     SetEvent(m.reveil);
     m.fil.join();
   }
-  for (HANDLE* h : {&m.reveil, &m.signal})
+  if (m.fil_sonde.joinable()) {
+    SetEvent(m.fin_sonde);
+    m.fil_sonde.join();
+    m.s.sonde = nullptr;
+  }
+  for (HANDLE* h : {&m.reveil, &m.signal, &m.fin_sonde})
     if (*h) CloseHandle(*h), *h = nullptr;
 }
 

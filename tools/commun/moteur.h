@@ -32,10 +32,10 @@ namespace commun {
 // How often the engine looks at the devices for the front end, by what the
 // joystick does, and how often it publishes a sample that changed nothing.
 struct rythme {
-  double mobile = 0.1;     // seconds between looks while the joystick moves
-  double immobile = 0.1;   // once it has been still for half a second
-  double absente = 0.1;    // while no joystick answers
-  double battement = 0;    // an unchanged look is published this often; 0: every look
+  double mobile = 0.1;       // seconds between looks while the joystick moves
+  double immobile = 0.1;     // once it has been still for half a second
+  double absente = 0.1;      // while no joystick answers
+  double battement = 0;      // an unchanged look is published this often; 0: every look
   double battement_run = 0;  // the same while a run goes, for its figures
 };
 
@@ -73,29 +73,29 @@ std::variant<run, echec_run> preparer(const noms& n, const demande_run& d);
 
 // Why a run ended.
 enum class fin_run {
-  duree,        // its duration ran out
-  condition,    // its stop condition held
-  arret,        // the front end's stop: a key, a button
-  interruption, // Ctrl+C
-  fermeture,    // the window closed
-  ecriture,     // a row could not be written
-  sortie,       // the event lines' reader went away
+  duree,         // its duration ran out
+  condition,     // its stop condition held
+  arret,         // the front end's stop: a key, a button
+  interruption,  // Ctrl+C
+  fermeture,     // the window closed
+  ecriture,      // a row could not be written
+  sortie,        // the event lines' reader went away
 };
 
 // A run as the front ends show it.
 struct etat_run {
-  bool existe = false;    // a run was asked for
+  bool existe = false;       // a run was asked for
   std::uint64_t numero = 0;  // counts the runs of the session
-  bool commence = false;  // its start sample came
+  bool commence = false;     // its start sample came
   phase_run phase = phase_run::attente;
   reglages_run r;
   bool evenements = false;
   std::string chemin;  // the log, empty for event lines
   bool ajout = false;
   long long rangs = 0, rangs_avant = 0, gardes_avant = 0, manques = 0;
-  double arme = 0;                 // the session time it started waiting or recording at
-  double debut = 0;                // the start sample's session time
-  double premier = 0, dernier = 0;  // the session times of its first and last row
+  double arme = 0;                       // the session time it started waiting or recording at
+  double debut = 0;                      // the start sample's session time
+  double premier = 0, dernier = 0;       // the session times of its first and last row
   std::optional<double> valeur_attente;  // waiting: the start condition's channel now; none: no reading
   std::optional<fin_run> fin;
   std::string erreur;  // fin_run::ecriture: why, from the system
@@ -135,7 +135,7 @@ struct publication {
   std::deque<std::string> appels;  // the simulated devices' last calls, oldest first
   std::uint64_t nombre_appels = 0;
   // Since the front end last took a publication, oldest first:
-  std::vector<point> points;               // every sample, for the charts
+  std::vector<point> points;                // every sample, for the charts
   std::vector<ligne_evenement> evenements;  // the run's event lines
   std::vector<avis> avis;                   // what commands did, what changed with the joystick
   std::uint64_t numero = 0;                 // counts publications
@@ -175,7 +175,7 @@ struct moteur {
   moment mur;         // the wall clock at the session's time zero
   double depart = 0;  // secondes() at the session's time zero
   rythme ry;
-  bool points = true;  // publish the samples for charts
+  bool points = true;              // publish the samples for charts
   std::function<void()> prevenir;  // called on the thread after each publication
 
   std::mutex m;
@@ -186,6 +186,10 @@ struct moteur {
   HANDLE reveil = nullptr;  // wakes the thread for a command
   HANDLE signal = nullptr;  // set after each publication
   std::thread fil;
+  // The real joystick, asked twice a second on a thread of its own.
+  sonde_systeme sonde;
+  HANDLE fin_sonde = nullptr;
+  std::thread fil_sonde;
 };
 
 // Loads the DLL and chooses the joystick (on the front end's thread, before the engine runs).

@@ -104,7 +104,7 @@ std::vector<ligne> courbe(const historique& h, int canal, std::size_t largeur_, 
   return r;
 }
 
-std::vector<ligne> croix(const historique& h, const extremes& x, const echantillon& e, std::size_t hauteur,
+std::vector<ligne> croix(const historique& h, const extremes& ext, const echantillon& e, std::size_t hauteur,
                          bool ascii) {
   const std::size_t rangees = hauteur - 3, colonnes_ = rangees * 2;  // dots about square
   toile t(colonnes_, rangees);
@@ -116,8 +116,8 @@ std::vector<ligne> croix(const historique& h, const extremes& x, const echantill
   };
   for (long x = 0; x < t.largeur(); x += 2) t.poser(x, t.hauteur() / 2, centre);
   for (long y = 0; y < t.hauteur(); y += 2) t.poser(t.largeur() / 2, y, centre);
-  if (x.vus[0] && x.vus[1]) {  // the range seen so far
-    const long x0 = px(x.min[0]), x1 = px(x.max[0]), y0 = py(x.min[1]), y1 = py(x.max[1]);
+  if (ext.vus[0] && ext.vus[1]) {  // the range seen so far
+    const long x0 = px(ext.min[0]), x1 = px(ext.max[0]), y0 = py(ext.min[1]), y1 = py(ext.max[1]);
     for (long i = x0; i <= x1; ++i) t.poser(i, y0, plage), t.poser(i, y1, plage);
     for (long y = y0; y <= y1; ++y) t.poser(x0, y, plage), t.poser(x1, y, plage);
   }

@@ -14,39 +14,48 @@ constexpr unsigned avec_dll = tous & ~bit(mode::trace);
 std::string rien(const std::string&) { return {}; }
 
 std::vector<commun::option_ligne> table(reglages& r) {
-  using commun::drapeau;
-  const commun::modes_acquisition m{avec_dll, bit(mode::enregistrement),
+  using commun::drapeau, commun::option;
+  const commun::modes_acquisition m{avec_dll,
+                                    bit(mode::enregistrement),
                                     bit(mode::enregistrement) | bit(mode::evenements),
-                                    static_cast<int>(mode::enregistrement), "--log", "--log or --events"};
+                                    static_cast<int>(mode::enregistrement),
+                                    "--log",
+                                    "--log or --events"};
   std::vector<commun::option_ligne> t{
-      {"--help", false, drapeau(r.aide)},
-      {"-h", false, drapeau(r.aide)},
-      {"--version", false, drapeau(r.version)},
-      {"--once", false, rien, tous, {}, static_cast<int>(mode::instantane)},
-      {"--events", false, rien, tous, {}, static_cast<int>(mode::evenements)},
-      {"--plot", true,
-       [&r](const std::string& v) {
-         r.trace = v;
-         return v.empty() ? std::string("--plot needs a value") : std::string();
-       },
-       tous, {}, static_cast<int>(mode::trace)},
-      {"--out", true,
-       [&r](const std::string& v) {
-         r.image = v;
-         return v.empty() ? std::string("--out needs a value") : std::string();
-       },
-       bit(mode::trace), "--plot"},
-      {"--json", false, drapeau(r.json), bit(mode::instantane), "--once"},
-      {"--threshold", true,
-       [&r](const std::string& v) { return commun::borne(v, "--threshold", true, 1e6, r.seuil); },
-       bit(mode::evenements), "--events"},
-      {"--size", true,
-       [&r](const std::string& v) {
-         r.dimensions = lire_taille(v);
-         return r.dimensions ? std::string() : "bad value for --size: '" + v + "' (COLSxROWS, at least 20x4, as 100x30)";
-       },
-       bit(mode::direct) | bit(mode::enregistrement), "the live view or --log"},
-      {"--ascii", false, drapeau(r.ascii), bit(mode::direct) | bit(mode::enregistrement), "the live view or --log"},
+      option("--help", false, drapeau(r.aide)),
+      option("-h", false, drapeau(r.aide)),
+      option("--version", false, drapeau(r.version)),
+      option("--once", false, rien, tous, {}, static_cast<int>(mode::instantane)),
+      option("--events", false, rien, tous, {}, static_cast<int>(mode::evenements)),
+      option(
+          "--plot", true,
+          [&r](const std::string& v) {
+            r.trace = v;
+            return v.empty() ? std::string("--plot needs a value") : std::string();
+          },
+          tous, {}, static_cast<int>(mode::trace)),
+      option(
+          "--out", true,
+          [&r](const std::string& v) {
+            r.image = v;
+            return v.empty() ? std::string("--out needs a value") : std::string();
+          },
+          bit(mode::trace), "--plot"),
+      option("--json", false, drapeau(r.json), bit(mode::instantane), "--once"),
+      option(
+          "--threshold", true,
+          [&r](const std::string& v) { return commun::borne(v, "--threshold", true, 1e6, r.seuil); },
+          bit(mode::evenements), "--events"),
+      option(
+          "--size", true,
+          [&r](const std::string& v) {
+            r.dimensions = lire_taille(v);
+            return r.dimensions ? std::string()
+                                : "bad value for --size: '" + v + "' (COLSxROWS, at least 20x4, as 100x30)";
+          },
+          bit(mode::direct) | bit(mode::enregistrement), "the live view or --log"),
+      option("--ascii", false, drapeau(r.ascii), bit(mode::direct) | bit(mode::enregistrement),
+             "the live view or --log"),
   };
   for (commun::option_ligne& o : commun::options_acquisition(r.acq, m)) t.push_back(std::move(o));
   return t;

@@ -7,23 +7,32 @@ namespace {
 
 peintre peindre = nullptr;
 
-// The memory bitmap of one control, kept while its size stays.
+// The memory bitmap of one control and the DC it is selected in, kept while
+// its size stays: a frame then costs the drawing and one copy.
 struct tampon {
+  HDC memoire = nullptr;
   HBITMAP image = nullptr;
+  HGDIOBJ avant = nullptr;
   SIZE taille{};
 };
+
+void liberer(tampon& t) {
+  if (t.memoire) {
+    SelectObject(t.memoire, t.avant);
+    DeleteDC(t.memoire);
+  }
+  if (t.image) DeleteObject(t.image);
+  t = tampon{};
+}
 
 void dessiner(HWND h, HDC cible) {
   RECT zone;
   GetClientRect(h, &zone);
   if (zone.right <= 0 || zone.bottom <= 0) return;
   auto* t = reinterpret_cast<tampon*>(GetWindowLongPtrW(h, 0));
-  HDC memoire = CreateCompatibleDC(cible);
-  if (t && (t->taille.cx != zone.right || t->taille.cy != zone.bottom)) {
-    DeleteObject(t->image);
-    t->image = nullptr;
-  }
-  if (t && !t->image) {
+  if (!t) return;
+  if (t->taille.cx != zone.right || t->taille.cy != zone.bottom) liberer(*t);
+  if (!t->image) {
     // A DIB section: drawn by the system in memory, then copied to the screen in one go.
     BITMAPINFO bi{};
     bi.bmiHeader.biSize = sizeof bi.bmiHeader;
@@ -34,13 +43,12 @@ void dessiner(HWND h, HDC cible) {
     bi.bmiHeader.biCompression = BI_RGB;
     void* bits = nullptr;
     t->image = CreateDIBSection(cible, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
+    t->memoire = CreateCompatibleDC(cible);
+    t->avant = SelectObject(t->memoire, t->image);
     t->taille = {zone.right, zone.bottom};
   }
-  HGDIOBJ avant = SelectObject(memoire, t->image);
-  peindre(GetParent(h), GetDlgCtrlID(h), memoire, zone);
-  BitBlt(cible, 0, 0, zone.right, zone.bottom, memoire, 0, 0, SRCCOPY);
-  SelectObject(memoire, avant);
-  DeleteDC(memoire);
+  peindre(GetParent(h), GetDlgCtrlID(h), t->memoire, zone);
+  BitBlt(cible, 0, 0, zone.right, zone.bottom, t->memoire, 0, 0, SRCCOPY);
 }
 
 LRESULT CALLBACK procedure(HWND h, UINT m, WPARAM w, LPARAM l) {
@@ -48,7 +56,7 @@ LRESULT CALLBACK procedure(HWND h, UINT m, WPARAM w, LPARAM l) {
     case WM_NCCREATE: SetWindowLongPtrW(h, 0, reinterpret_cast<LONG_PTR>(new tampon)); break;
     case WM_NCDESTROY: {
       auto* t = reinterpret_cast<tampon*>(GetWindowLongPtrW(h, 0));
-      if (t) DeleteObject(t->image);
+      if (t) liberer(*t);
       delete t;
       SetWindowLongPtrW(h, 0, 0);
       break;
@@ -67,6 +75,13 @@ LRESULT CALLBACK procedure(HWND h, UINT m, WPARAM w, LPARAM l) {
 }
 
 }  // namespace
+
+void peindre_maintenant(HWND h) {
+  HDC dc = GetDC(h);
+  if (!dc) return;
+  dessiner(h, dc);
+  ReleaseDC(h, dc);
+}
 
 void enregistrer_classe_dessin(HINSTANCE instance, peintre p) {
   peindre = p;

@@ -10,5 +10,7 @@ namespace panneau {
 using peintre = void (*)(HWND parent, int id, HDC dc, RECT zone);
 
 void enregistrer_classe_dessin(HINSTANCE instance, peintre p);
+// Draws a control now, without waiting for the system to ask.
+void peindre_maintenant(HWND h);
 
 }  // namespace panneau

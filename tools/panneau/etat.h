@@ -19,11 +19,13 @@ namespace panneau {
 inline constexpr UINT message_echantillon = WM_APP + 1;
 inline constexpr UINT_PTR minuterie_defilement = 1;  // scrolls the chart between samples
 
-// Forty frames a second while the joystick moves: smooth, with room above the
-// thirty that the panel must keep; twenty once it has been still for half a
-// second, four while no joystick answers.
-inline constexpr commun::rythme rythme_panneau{1.0 / 40, 1.0 / 20, 1.0 / 4, 1.0, 0.1};
+// Thirty-two frames a second while the joystick moves: smooth, a little above
+// the thirty that the panel must keep, and each frame is a round of redraws
+// that costs under Wine; twenty once it has been still for half a second,
+// four while no joystick answers.
+inline constexpr commun::rythme rythme_panneau{1.0 / 32, 1.0 / 20, 1.0 / 4, 1.0, 0.1};
 inline constexpr double periode_affichage = rythme_panneau.mobile;
+inline constexpr double periode_noms = 0.25;  // seconds between two updates of the drawings' accessible names
 
 struct etat_panneau {
   HWND h = nullptr;
@@ -44,9 +46,11 @@ struct etat_panneau {
   // What is shown.
   commun::publication vue;
   bool vue_recue = false;
-  double maintenant = 0;  // the session's time the pictures are drawn at
-  bool defile = false;    // the scrolling timer runs
-  commun::historique histoire{12};
+  double noms_poses = -1;                        // when the drawings' accessible names were last set
+  double maintenant = 0;                         // the session's time the pictures are drawn at
+  bool defile = false;                           // the scrolling timer runs
+  bool graphique_du = false, croix_due = false;  // a sample changed them: redrawn at the next frame
+  commun::historique histoire{12, {}};
   bool cochees[commun::nombre_ea] = {true, true};
   std::map<int, std::wstring> textes;  // each control's text, set only when it changes
   barre barres[commun::nombre_ea];

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "controles.h"
+#include "dessin.h"
 #include "horloge.h"
 #include "manette.h"
 #include "plateforme.h"
@@ -26,14 +27,14 @@ lecture lecture_de(const etat_panneau& e, int canal) {
   return lecture::muette;
 }
 
-void cocher(HWND h, int id, bool oui) {
-  HWND c = GetDlgItem(h, id);
+void cocher(const etat_panneau& e, int id, bool oui) {
+  HWND c = GetDlgItem(e.h, id);
   const WPARAM voulu = oui ? BST_CHECKED : BST_UNCHECKED;
   if (SendMessageW(c, BM_GETCHECK, 0, 0) != static_cast<LRESULT>(voulu)) SendMessageW(c, BM_SETCHECK, voulu, 0);
 }
 
-void activer(HWND h, int id, bool oui) {
-  HWND c = GetDlgItem(h, id);
+void activer(const etat_panneau& e, int id, bool oui) {
+  HWND c = GetDlgItem(e.h, id);
   if ((IsWindowEnabled(c) != FALSE) != oui) EnableWindow(c, oui);
 }
 
@@ -46,7 +47,9 @@ bool trainee_mobile(const croix& x) {
   return false;
 }
 
-void redessiner(etat_panneau& e, int id) { InvalidateRect(GetDlgItem(e.h, id), nullptr, FALSE); }
+// Drawn at once rather than invalidated: under Wine a paint the system
+// dispatches costs several trips to its server, and a frame holds a dozen.
+void redessiner(etat_panneau& e, int id) { peindre_maintenant(GetDlgItem(e.h, id)); }
 
 void montrer_journal(etat_panneau& e) {
   const etat_run& j = e.vue.run;
@@ -64,8 +67,8 @@ void montrer_journal(etat_panneau& e) {
   if (actif == e.journal_actif) return;
   e.journal_actif = actif;
   if (!actif && e.renouveler_nom) proposer_nom_journal(e);
-  for (int id : ids_reglages_journal) activer(e.h, id, !actif);
-  activer(e.h, id_arreter, actif);
+  for (int id : ids_reglages_journal) activer(e, id, !actif);
+  activer(e, id_arreter, actif);
 }
 
 }  // namespace
@@ -149,11 +152,12 @@ boussole donnees_boussole(const etat_panneau& e) {
 }
 
 void defiler(etat_panneau& e) {
-  e.maintenant = temps_session(*e.m);
+  e.maintenant = std::max(e.maintenant, temps_session(*e.m));
   const bool graphique = !courbes_immobiles(donnees_courbes(e)), trainee = trainee_mobile(donnees_croix(e));
-  if (graphique) redessiner(e, id_graphique);
-  if (trainee) redessiner(e, id_croix);
-  if (!graphique && !trainee) {
+  if (graphique || e.graphique_du) redessiner(e, id_graphique);
+  if (trainee || e.croix_due) redessiner(e, id_croix);
+  e.graphique_du = e.croix_due = false;
+  if (!graphique && !trainee && e.defile) {
     KillTimer(e.h, minuterie_defilement);
     e.defile = false;
   }
@@ -161,6 +165,10 @@ void defiler(etat_panneau& e) {
 
 void montrer(etat_panneau& e, publication p) {
   const bool fin_run = p.run.fin && (p.run.numero != e.vue.run.numero || !e.vue.run.fin);
+  // The drawings' accessible names follow the readings a few times a second:
+  // a screen reader reads no faster, and each name costs a trip to the system.
+  const bool noms_dus = !e.vue_recue || p.e.t - e.noms_poses >= periode_noms;
+  if (noms_dus) e.noms_poses = p.e.t;
   e.vue = std::move(p);
   e.vue_recue = true;
   e.maintenant = std::max(e.maintenant, e.vue.e.t);
@@ -177,8 +185,8 @@ void montrer(etat_panneau& e, publication p) {
     e.disposition = o;
     SendMessageW(e.h, WM_SIZE, 0, 0);
   }
-  cocher(e.h, id_simuler, v.e.simulee);
-  activer(e.h, id_brancher, v.e.simulee);
+  cocher(e, id_simuler, v.e.simulee);
+  activer(e, id_brancher, v.e.simulee);
   poser_texte(e, id_brancher, v.e.simulee && !v.e.p.repond ? "&Plug in" : "Un&plug");
 
   // The analog inputs, the buttons, the pictures.
@@ -186,7 +194,7 @@ void montrer(etat_panneau& e, publication p) {
     poser_texte(e, id_valeur + c, valeur(v.e, c));
     poser_texte(e, id_min + c, extreme(v.x, c, false));
     poser_texte(e, id_max + c, extreme(v.x, c, true));
-    poser_texte(e, id_barre + c, nom_barre(n, v.e, c));
+    if (noms_dus) poser_texte(e, id_barre + c, nom_barre(n, v.e, c));
     const barre nouvelle = donnees_barre(e, c);
     if (!(nouvelle == e.barres[c])) {
       e.barres[c] = nouvelle;
@@ -194,25 +202,28 @@ void montrer(etat_panneau& e, publication p) {
     }
   }
   for (int k = 0; k < nombre_eb; ++k) {
-    poser_texte(e, id_voyant + k, nom_voyant(n, v.e, k));
+    if (noms_dus) poser_texte(e, id_voyant + k, nom_voyant(n, v.e, k));
     const voyant nouveau = donnees_voyant(e, k);
     if (!(nouveau == e.voyants[k])) {
       e.voyants[k] = nouveau;
       redessiner(e, id_voyant + k);
     }
   }
-  // The chart moves with the clock, its timer redraws it.
-  const bool graphique_mobile = !courbes_immobiles(donnees_courbes(e));
+  // The chart and the trail move with the clock: while they move, their
+  // timer redraws them, once a frame; a sample only marks them due.
   const croix x = donnees_croix(e);
   if (x.x != e.manche.x || x.y != e.manche.y || x.l != e.manche.l || x.extremes != e.manche.extremes ||
-      x.xmin != e.manche.xmin || x.xmax != e.manche.xmax || x.ymin != e.manche.ymin || x.ymax != e.manche.ymax ||
-      trainee_mobile(x)) {
+      x.xmin != e.manche.xmin || x.xmax != e.manche.xmax || x.ymin != e.manche.ymin || x.ymax != e.manche.ymax) {
     e.manche = x;
-    redessiner(e, id_croix);
+    e.croix_due = true;
   }
-  if ((graphique_mobile || trainee_mobile(x)) && !e.defile)
-    e.defile = SetTimer(e.h, minuterie_defilement, static_cast<UINT>(periode_affichage * 1000), nullptr) != 0;
-  poser_texte(e, id_croix, nom_croix(v.e));
+  e.graphique_du = true;
+  if (!e.defile) {
+    defiler(e);
+    if (!courbes_immobiles(donnees_courbes(e)) || trainee_mobile(x))
+      e.defile = SetTimer(e.h, minuterie_defilement, static_cast<UINT>(periode_affichage * 1000), nullptr) != 0;
+  }
+  if (noms_dus) poser_texte(e, id_croix, nom_croix(v.e));
   const boussole cadran = donnees_boussole(e);
   if (!(cadran == e.cadran)) {
     e.cadran = cadran;
@@ -220,11 +231,11 @@ void montrer(etat_panneau& e, publication p) {
   }
   const std::string hat = panneau::chapeau(v.e);
   poser_texte(e, id_chapeau, hat);
-  poser_texte(e, id_boussole, hat);
+  if (noms_dus) poser_texte(e, id_boussole, hat);
 
   // The outputs as read back.
   for (int k = 0; k < nombre_sb; ++k) {
-    cocher(e.h, id_bascule + k, v.e.r.rsb[k] == 1);
+    cocher(e, id_bascule + k, v.e.r.rsb[k] == 1);
     poser_texte(e, id_relu + k, relu(v.e, k));
   }
   poser_texte(e, id_sa_relu, relu_analogique(v.e));

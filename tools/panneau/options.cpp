@@ -7,13 +7,13 @@ constexpr unsigned bit(mode m) { return 1u << static_cast<unsigned>(m); }
 constexpr unsigned tous = bit(mode::fenetre) | bit(mode::journal);
 
 std::vector<commun::option_ligne> table(reglages& r) {
-  using commun::drapeau;
-  const commun::modes_acquisition m{tous, bit(mode::journal), bit(mode::journal), static_cast<int>(mode::journal),
-                                    "--log", "--log"};
+  using commun::drapeau, commun::option;
+  const commun::modes_acquisition m{
+      tous, bit(mode::journal), bit(mode::journal), static_cast<int>(mode::journal), "--log", "--log"};
   std::vector<commun::option_ligne> t{
-      {"--help", false, drapeau(r.aide)},
-      {"-h", false, drapeau(r.aide)},
-      {"--version", false, drapeau(r.version)},
+      option("--help", false, drapeau(r.aide)),
+      option("-h", false, drapeau(r.aide)),
+      option("--version", false, drapeau(r.version)),
   };
   for (commun::option_ligne& o : commun::options_acquisition(r.acq, m)) t.push_back(std::move(o));
   return t;
