@@ -33,7 +33,8 @@ void dessiner(HDC dc, RECT r, const croix& x, const contexte_dessin& c) {
     return;
   }
   if (x.extremes) {
-    selection s(dc, stylo(p.attenue, 1, PS_DOT));
+    // A plain line: a dotted one costs more than all the rest of the drawing under Wine.
+    selection s(dc, stylo(p.grille, 1));
     selection v(dc, GetStockObject(NULL_BRUSH), false);
     Rectangle(dc, px(x.xmin), py(x.ymin), px(x.xmax) + 1, py(x.ymax) + 1);
   }
