@@ -47,6 +47,47 @@ contient "$tmp/erreur" "the file now holds $apres rows$" "--append says how many
 moniteur --log "$tmp/neuf.csv" --rate 20 --duration 0.3 --simulate --append
 [[ $code -eq 0 && $(head -n 1 "$tmp/neuf.csv") == time,timestamp,* ]] || echec "--append to a new file: exit code $code"
 
+# The time column of an appended log goes on from the file's first row: the
+# appended rows carry their timestamp less the first row's, so that the
+# column never goes back, and a pause between the runs shows as its gap.
+moniteur --log "$tmp/suite.csv" --rate 20 --duration 0.5 --simulate
+sleep 1.5
+moniteur --log "$tmp/suite.csv" --rate 20 --duration 0.5 --simulate --append
+[[ $code -eq 0 ]] || echec "a second run appended: exit code $code: $(cat "$tmp/erreur")"
+python3 - "$tmp/suite.csv" <<'PY' || echec "the time column of an appended log"
+import csv, datetime, sys
+rangs = list(csv.reader(open(sys.argv[1], encoding="utf-8", newline="")))[1:]
+quand = [datetime.datetime.fromisoformat(r[1]).timestamp() for r in rangs]
+temps = [float(r[0]) for r in rangs]
+fautes = []
+if any(b < a for a, b in zip(temps, temps[1:])): fautes.append("the time goes back")
+# Each time is its timestamp less the first row's, within the millisecond the timestamps keep.
+for t, q in zip(temps, quand):
+    if abs(t - (q - quand[0])) > 0.0015: fautes.append("time %s for a timestamp %.3f s after the first" % (t, q - quand[0]))
+# The pause between the runs: more than a second between two rows.
+if not any(b - a > 1 for a, b in zip(temps, temps[1:])): fautes.append("no gap for the pause")
+for f in fautes[:5]: print("FAIL: " + f)
+sys.exit(1 if fautes else 0)
+PY
+
+# A log whose lines end in LF only takes appended rows in its own line ends.
+tr -d '\r' <"$tmp/neuf.csv" >"$tmp/lf.csv"
+moniteur --log "$tmp/lf.csv" --rate 20 --duration 0.3 --simulate --append
+[[ $code -eq 0 ]] || echec "--append to an LF-only log: exit code $code: $(cat "$tmp/erreur")"
+[[ $(grep -c $'\r' "$tmp/lf.csv") -eq 0 ]] || echec "--append to an LF-only log wrote CR LF"
+
+# --bom starts a new log with a byte-order mark, and ';' implies it; an
+# append to such a log takes it as the same log.
+for options in "--bom" "--sep ;"; do
+  rm -f "$tmp/bom.csv"
+  moniteur --log "$tmp/bom.csv" --rate 20 --duration 0.2 --simulate $options
+  [[ $code -eq 0 ]] || echec "$options: exit code $code: $(cat "$tmp/erreur")"
+  [[ "$(head -c 3 "$tmp/bom.csv" | od -An -tx1 | tr -d ' ')" == efbbbf ]] || echec "$options: no byte-order mark"
+  moniteur --log "$tmp/bom.csv" --rate 20 --duration 0.2 --simulate --append $options
+  [[ $code -eq 0 ]] || echec "$options, appended to: exit code $code: $(cat "$tmp/erreur")"
+  [[ $(grep -c $'\xEF\xBB\xBF' "$tmp/bom.csv") -eq 1 ]] || echec "$options: a second mark"
+done
+
 # A full disk: a file-size limit, with SIGXFSZ ignored so that the write
 # fails instead of the process dying. Only whole rows stay, and the message
 # says why and how many.
