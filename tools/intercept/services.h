@@ -20,8 +20,9 @@ struct services {
   VOID(WINAPI* keybd_event)(BYTE, BYTE, DWORD, ULONG_PTR);
 };
 
-// What a stand-in joystick reports: the fields the channels read and the
-// button word that both queries share.
+// What a stand-in joystick reports, the one record of it for the test
+// bench's virtual joystick and the tools' simulation: the fields the channels
+// read and the button word that both queries share.
 struct position_manette {
   DWORD x = 0, y = 0, z = 0, r = 0, u = 0, v = 0, pov = 0, boutons = 0;
 };

@@ -6,7 +6,7 @@
 
 namespace virtuel {
 
-manette_t manette;
+manette_virtuelle manette;
 clavier_t clavier;
 mci_t mci;
 

@@ -14,9 +14,10 @@
 
 namespace virtuel {
 
-// What the joystick reports (x, y, ... pov, boutons); the two queries share
-// the button word.
-struct manette_t : intercept::position_manette {
+// The virtual joystick: the position it reports (x, y, ... pov, boutons; the
+// two queries share the button word), the status it answers with, and what
+// the DLL passed to it.
+struct manette_virtuelle : intercept::position_manette {
   MMRESULT statut = JOYERR_NOERROR;  // anything else: the record is left as the DLL gave it
   // What the DLL passed.
   int lectures_ex = 0, lectures = 0;
@@ -55,7 +56,7 @@ struct mci_t {
   std::vector<commande_mci> journal;
 };
 
-extern manette_t manette;
+extern manette_virtuelle manette;
 extern clavier_t clavier;
 extern mci_t mci;
 
