@@ -10,7 +10,6 @@ template <class T>
 class anneau {
  public:
   explicit anneau(std::size_t capacite = 0) : valeurs_(capacite) {}
-  std::size_t capacite() const { return valeurs_.size(); }
   std::size_t taille() const { return taille_; }
   bool vide() const { return taille_ == 0; }
   void pousser(T v) {
@@ -23,7 +22,6 @@ class anneau {
   }
   // The i-th oldest value kept.
   const T& operator[](std::size_t i) const { return valeurs_[(debut_ + i) % valeurs_.size()]; }
-  void vider() { debut_ = taille_ = 0; }
 
  private:
   std::vector<T> valeurs_;

@@ -37,6 +37,5 @@ appareils appareils_systeme() {
 }
 
 double champ_chapeau(double ead) { return ead * 256; }  // exact: the library divided the field by 256
-bool chapeau_centre(double ead) { return champ_chapeau(ead) == 65535; }
 
 }  // namespace commun

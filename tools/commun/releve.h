@@ -50,6 +50,5 @@ appareils appareils_systeme();
 
 // The hat's field (hundredths of a degree, 65535 centred) from the library's real reading.
 double champ_chapeau(double ead);
-bool chapeau_centre(double ead);
 
 }  // namespace commun
