@@ -206,10 +206,9 @@ TEST(Panel, KeyboardAlone) {
   for (int c = 0; c < 7; ++c) ordre_attendu.push_back(id_courbe + c);
   ordre_attendu.push_back(id_remettre);
   for (int k = 0; k < 4; ++k) ordre_attendu.push_back(id_bascule + k);
-  for (int id :
-       {id_sa_saisie, id_sa_ecrire, id_emplacements, id_appels, id_journal_fichier, id_journal_parcourir, id_frequence,
-        id_existant, id_point_virgule, id_bom, id_debut, id_fin, id_avant, id_demarrer,
-        id_simuler})  // Stop is off while no log runs
+  for (int id : {id_sa_saisie, id_sa_ecrire, id_emplacements, id_appels, id_journal_fichier, id_journal_parcourir,
+                 id_frequence, id_existant, id_point_virgule, id_bom, id_debut, id_fin, id_avant, id_demarrer,
+                 id_simuler})  // Stop is off while no log runs
     ordre_attendu.push_back(id);
   for (int id : ordre_attendu) {
     const int avant = id_focus();
@@ -356,7 +355,8 @@ TEST(Panel, ALogFromTheCommandLineIsTheMonitorsRowForRow) {
   const std::string panneau = temporaire() + "/lancement-panel.csv", moniteur = temporaire() + "/lancement-monitor.csv";
   for (const std::string& f : {panneau, moniteur}) DeleteFileW(chemin_windows(f).c_str());
   const std::wstring reglages = L" --rate 20 --duration 0.5 " + fige(2.75);
-  lance m = demarrer(chemin_windows(bin() + "/gameport-monitor.exe"), L"--log \"" + chemin_windows(moniteur) + L"\"" + reglages);
+  lance m = demarrer(chemin_windows(bin() + "/gameport-monitor.exe"),
+                     L"--log \"" + chemin_windows(moniteur) + L"\"" + reglages);
   ASSERT_EQ(attendre_fin(m, 30), 0) << "the monitor's log failed";
   lance p = demarrer(exe_panneau(), L"--log \"" + chemin_windows(panneau) + L"\"" + reglages);
   ASSERT_EQ(attendre_fin(p, 30), 0) << "the panel did not end with its log";
@@ -500,4 +500,49 @@ TEST(Panel, ScreenshotsAt96And192Dpi) {
   }
   // Per-monitor aware: at 192 dpi the controls are drawn twice as large, not stretched.
   EXPECT_NEAR(a192, 2 * a96, 3) << "a button is " << a96 << " px high at 96 dpi and " << a192 << " at 192";
+}
+
+// The log box's conditions: a start that never comes keeps the log waiting,
+// said in the status bar with the channel's value; a condition the panel
+// cannot use is refused naming its field, before any file is made.
+TEST(Panel, TheLogBoxWaitsForItsStartConditionAndRefusesABadOne) {
+  const std::string journal = temporaire() + "/attente.csv", refuse = temporaire() + "/refuse.csv";
+  for (const std::string& f : {journal, refuse}) DeleteFileW(chemin_windows(f).c_str());
+  panneau_ouvert p(fige(0));  // frozen while button 0 is pressed: button 3 never is
+  ASSERT_NE(p.h(), nullptr);
+  HWND etat = GetDlgItem(p.h(), id_etat);
+  ecrire(p.h(), id_journal_fichier, journal);
+  ecrire(p.h(), id_debut, "bouton 3 = 1");
+  ecrire(p.h(), id_avant, "0.5");
+  cliquer(p.h(), id_demarrer);
+  const std::string attendu = "Logging to " + journal + ": waiting for bouton 3 = 1 (now 0)";
+  EXPECT_TRUE(attendre([&] { return texte_barre_etat(p.l, etat, 0) == attendu; })) << texte_barre_etat(p.l, etat, 0);
+  cliquer(p.h(), id_arreter);
+  std::string fin;
+  EXPECT_TRUE(
+      attendre([&] { return (fin = texte_barre_etat(p.l, etat, 0)).rfind("Not logging; last log: ", 0) == 0; }));
+  EXPECT_NE(fin.find("the run never started: it was waiting for bouton 3 = 1 and ended by Stop log"), std::string::npos)
+      << fin;
+  EXPECT_EQ(lignes(lire_fichier(journal)).size(), 1u) << "rows in a log that never started";
+
+  const struct {
+    int champ;
+    const char* texte;
+    const char* dit;
+  } refus[] = {
+      {id_debut, "bouton 3 == 1", "Start when: 'bouton 3 == 1': unknown operator '=='"},
+      {id_debut, "nope = 1", "Start when: no channel is named 'nope'; the channels are: joystick X"},
+  };
+  ecrire(p.h(), id_journal_fichier, refuse);
+  for (const auto& r : refus) {
+    SCOPED_TRACE(r.texte);
+    ecrire(p.h(), r.champ, r.texte);
+    cliquer(p.h(), id_demarrer);
+    const boite b = attendre_boite(p.l);
+    ASSERT_NE(b.h, nullptr) << "no message box";
+    EXPECT_NE(b.texte.find(r.dit), std::string::npos) << b.texte;
+    repondre(b);
+    EXPECT_EQ(GetFileAttributesW(chemin_windows(refuse).c_str()), INVALID_FILE_ATTRIBUTES)
+        << "a refused log made its file";
+  }
 }
