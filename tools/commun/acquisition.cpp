@@ -3,8 +3,6 @@
 namespace commun {
 namespace {
 
-constexpr double intervalle_sonde = 0.5;  // seconds between two questions to the system
-
 std::string installer(session& s) {
   std::string manque = simulation::installer(s.d.module);
   if (!manque.empty()) {

@@ -17,6 +17,8 @@ namespace commun {
 
 enum class choix_manette { selon_manette, simulee, reelle };  // default, --simulate, --no-simulate
 
+inline constexpr double intervalle_sonde = 0.5;  // seconds between two questions to the system
+
 // The system's joystick 1 as a thread of its own last asked it: asking may
 // block for milliseconds (the system looks for devices again), which a
 // sampling thread cannot afford.

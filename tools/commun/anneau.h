@@ -11,7 +11,6 @@ class anneau {
  public:
   explicit anneau(std::size_t capacite = 0) : valeurs_(capacite) {}
   std::size_t taille() const { return taille_; }
-  bool vide() const { return taille_ == 0; }
   void pousser(T v) {
     if (valeurs_.empty()) return;
     valeurs_[(debut_ + taille_) % valeurs_.size()] = std::move(v);

@@ -352,7 +352,7 @@ void demarrer(moteur& m, const rythme& r, std::optional<run> initial, std::funct
   m.s.sonde = &m.sonde;
   m.fil_sonde = std::thread([&m] {
     do sonder(m.sonde);
-    while (WaitForSingleObject(m.fin_sonde, 500) == WAIT_TIMEOUT);
+    while (WaitForSingleObject(m.fin_sonde, static_cast<DWORD>(intervalle_sonde * 1000)) == WAIT_TIMEOUT);
   });
   m.fil = std::thread(boucle, std::ref(m));
 }
