@@ -136,16 +136,17 @@ class Fichiers(unittest.TestCase):
         avis = lire("THIRD-PARTY-NOTICES.txt").decode()
         sections = re.split(r"\r\n={79}\r\n", avis)
         par_projet = {s.split(" ", 1)[0]: s for s in sections[1:]}
-        self.assertEqual(sorted(par_projet), ["gcc-mingw-w64", "mingw-w64", "nlohmann-json3"])
+        self.assertEqual(sorted(par_projet), ["gcc-mingw-w64", "mingw-w64", "nlohmann-json3", "utfcpp"])
         construits = [f"{a}/{f}" for a in ARCHITECTURES for f in sorted(os.listdir(os.path.join(KIT, a)))
                       if f.startswith("gameport") and f.endswith((".dll", ".exe"))]
         for fichier in construits:
             with self.subTest(fichier):
                 self.assertIn(f"\r\n  {fichier}: ", par_projet["mingw-w64"])
-        # The monitor and the panel read and write JSON with nlohmann's header;
+        # The monitor and the panel read and write JSON with nlohmann's header and mend UTF-8 with utfcpp's;
         # the monitor's C++ runtime and threads come with the compiler and MinGW-w64.
         self.assertRegex(par_projet["nlohmann-json3"], r"  x64/gameport-monitor\.exe: compiled from headers under "
                                                       r"/usr/include/nlohmann")
+        self.assertRegex(par_projet["utfcpp"], r"  x86/gameport-panel\.exe: compiled from headers under /usr/include/utf8cpp")
         self.assertRegex(par_projet["gcc-mingw-w64"], r"  x86/gameport-monitor\.exe: linked from .*libstdc\+\+\.a")
         self.assertRegex(par_projet["mingw-w64"], r"  x64/gameport-monitor\.exe: linked from .*libpthread\.a")
         for projet, section in par_projet.items():

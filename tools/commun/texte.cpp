@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <cstdarg>
+#include <iterator>
 #include <vector>
+
+#include <utf8cpp/utf8.h>
 
 namespace commun {
 namespace {
@@ -48,8 +51,13 @@ std::size_t colonnes(char32_t c) {
 std::string depuis_1252(const char* texte) { return vers_utf8(1252, texte); }
 std::string depuis_ansi(const char* texte) { return vers_utf8(CP_ACP, texte); }
 
-std::wstring en_utf16(const std::string& utf8) {
-  if (utf8.empty()) return {};
+std::wstring en_utf16(const std::string& texte) {
+  if (texte.empty()) return {};
+  // The system's own replacement cannot be trusted: Wine's drops what follows
+  // a sequence cut short near the end of the text.
+  const bool valide = utf8::is_valid(texte.begin(), texte.end());
+  const std::string mende = valide ? std::string() : utf8_valide(texte);
+  const std::string& utf8 = valide ? texte : mende;
   const int n = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
   std::wstring large(static_cast<std::size_t>(n), L'\0');
   MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), large.data(), n);
@@ -62,6 +70,22 @@ std::string en_utf8(const std::wstring& utf16) {
       WideCharToMultiByte(CP_UTF8, 0, utf16.data(), static_cast<int>(utf16.size()), nullptr, 0, nullptr, nullptr);
   std::string r(static_cast<std::size_t>(n), '\0');
   WideCharToMultiByte(CP_UTF8, 0, utf16.data(), static_cast<int>(utf16.size()), r.data(), n, nullptr, nullptr);
+  return r;
+}
+
+std::string utf8_valide(const std::string& texte, std::size_t* remplacees) {
+  if (utf8::is_valid(texte.begin(), texte.end())) return texte;
+  std::string r;
+  utf8::replace_invalid(texte.begin(), texte.end(), std::back_inserter(r));
+  if (remplacees != nullptr) {
+    // Each replacement is one U+FFFD more than the text held.
+    auto compter = [](const std::string& t) {
+      std::size_t n = 0;
+      for (std::size_t i = t.find("\xEF\xBF\xBD"); i != std::string::npos; i = t.find("\xEF\xBF\xBD", i + 3)) ++n;
+      return n;
+    };
+    *remplacees += compter(r) - compter(texte);
+  }
   return r;
 }
 
@@ -124,8 +148,10 @@ std::string message_systeme(unsigned long erreur, const std::string& objet) {
     } else if (t[i + 1] >= '1' && t[i + 1] <= '9') {
       i += 2;
       while (i < t.size() && t[i] >= '0' && t[i] <= '9') ++i;
-      if (i < t.size() && t[i] == '!') i = std::min(t.find('!', i + 1), t.size() - 1);
-      else --i;
+      if (i < t.size() && t[i] == '!')
+        i = std::min(t.find('!', i + 1), t.size() - 1);
+      else
+        --i;
       r += objet.empty() ? "it" : objet;
     } else {
       r += t[i];

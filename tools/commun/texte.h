@@ -13,8 +13,16 @@ std::string depuis_1252(const char* texte);
 // A text from the system in the ANSI code page, in UTF-8.
 std::string depuis_ansi(const char* texte);
 
+// Conversions between UTF-8 and UTF-16. A sequence that is not UTF-8 (or an
+// unpaired surrogate) comes out as U+FFFD, so that a window or a console is
+// never handed a broken text.
 std::wstring en_utf16(const std::string& utf8);
 std::string en_utf8(const std::wstring& utf16);
+
+// A text of unknown origin (a file's bytes) made valid UTF-8: each sequence
+// that is not UTF-8 becomes U+FFFD. remplacees, if given, is increased by how
+// many were replaced.
+std::string utf8_valide(const std::string& texte, std::size_t* remplacees = nullptr);
 
 // Columns the text takes in a terminal: wide East Asian characters take two,
 // combining marks none.
