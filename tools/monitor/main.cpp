@@ -58,7 +58,7 @@ code_sortie tracer(const reglages& r) {
     dire(*e);
     return commun::trace_illisible;
   }
-  const std::string image = commun::svg(t);
+  const std::string image = commun::svg(t, r.ajuster);
   HANDLE f = CreateFileW(commun::en_utf16(r.image).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                          FILE_ATTRIBUTE_NORMAL, nullptr);
   DWORD n = 0;
@@ -73,6 +73,7 @@ code_sortie tracer(const reglages& r) {
   }
   console::erreur("drew " + commun::pluriel(static_cast<long long>(t.series.size()), "channel", "channels") + " of " +
                   commun::pluriel(t.rangs, "row", "rows") + " to " + r.image + "\n");
+  for (const std::string& m : commun::remarques(t)) console::erreur(m + "\n");
   return commun::succes;
 }
 

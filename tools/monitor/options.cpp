@@ -1,5 +1,7 @@
 #include "options.h"
 
+#include <cstring>
+
 #include "codes.h"
 
 namespace moniteur {
@@ -38,9 +40,15 @@ std::vector<commun::option_ligne> table(reglages& r) {
           "--out", true,
           [&r](const std::string& v) {
             r.image = v;
-            return v.empty() ? std::string("--out needs a value") : std::string();
+            if (v.empty()) return std::string("--out needs a value");
+            // The picture is SVG whatever the name says: a name of another kind would mislead what opens it.
+            const std::string fin = v.size() >= 4 ? v.substr(v.size() - 4) : v;
+            if (_stricmp(fin.c_str(), ".svg") != 0)
+              return "bad value for --out: '" + v + "' does not end in .svg, and the picture is an SVG file";
+            return std::string();
           },
           bit(mode::trace), "--plot"),
+      option("--fit", false, drapeau(r.ajuster), bit(mode::trace), "--plot"),
       option("--json", false, drapeau(r.json), bit(mode::instantane), "--once"),
       option(
           "--threshold", true,
@@ -94,7 +102,14 @@ std::string texte_aide() {
          "                       it is reported, in its own units (default 1; the hat\n"
          "                       reports every change of direction)\n"
          "  --plot LOG           draw every channel of a log against time as an SVG\n"
-         "  --out FILE.svg       picture, written to FILE.svg (replaced if it exists)\n"
+         "  --out FILE.svg       picture, written to FILE.svg (replaced if it exists):\n"
+         "                       the analog inputs on their full range 0-256, the hat\n"
+         "                       in degrees (0-360, a gap while centred); a line\n"
+         "                       breaks where samples are missing (a gap in time of\n"
+         "                       more than 5 sample periods, a cell that cannot be\n"
+         "                       read), and the counts are said after drawing\n"
+         "  --fit                with --plot: each channel on the range of its own\n"
+         "                       values instead\n"
          "  --version            the monitor's version\n"
          "  -h, --help           this text\n"
          "\n"

@@ -18,6 +18,7 @@ struct reglages {
   bool json = false;                 // --json
   double seuil = 1;                  // --threshold
   std::string trace, image;          // --plot LOG, --out FILE.svg
+  bool ajuster = false;              // --fit
   std::optional<taille> dimensions;  // --size
   bool ascii = false;                // --ascii
   bool aide = false, version = false;
