@@ -223,8 +223,27 @@ std::string aide_acquisition(const std::string& defaut_dll, const std::string& d
          ligne_aide("--sim-time SECONDS", "freeze the simulation at this time (implies --simulate)");
 }
 
-std::string aide_codes() {
-  std::string t = "Exit codes:\n";
+std::vector<option_ligne> options_aide(bool& aide, bool& version) {
+  return {option("--help", false, drapeau(aide)), option("-h", false, drapeau(aide)),
+          option("--version", false, drapeau(version))};
+}
+
+lecture_ligne lire_commande(const std::vector<option_ligne>& table, const std::vector<std::string>& arguments,
+                            int mode_defaut, reglages_acquisition& r, const bool& aide, const bool& version) {
+  lecture_ligne l = lire_ligne(table, arguments, mode_defaut);
+  if (!l.erreur.empty()) return l;
+  if (r.instant) r.simulation = choix_manette::simulee;
+  if (aide || version) return l;
+  l.erreur = verifier_modes(table, l);
+  if (l.erreur.empty()) l.erreur = verifier_acquisition(r, l);
+  return l;
+}
+
+std::string aide_pied() {
+  std::string t =
+      "\nNumbers are decimal: digits with an optional '.' and exponent, as 2.5 or 1e3.\n"
+      "\n"
+      "Exit codes:\n";
   for (const sens_code& c : sens_codes) {
     std::string sens = c.sens;
     // Long meanings wrap under themselves.

@@ -80,8 +80,17 @@ std::string verifier_acquisition(const reglages_acquisition& r, const lecture_li
 // The run these options ask for, at this rate unless --rate says otherwise.
 demande_run demande(const reglages_acquisition& r, double frequence_defaut, double seuil = 1);
 
-// The help of the shared options and the exit codes, as --help prints them.
+// --help, -h and --version, as both front ends take them.
+std::vector<option_ligne> options_aide(bool& aide, bool& version);
+
+// A front end's whole command line: its table read, the simulation --sim-time
+// implies, then, unless help or the version was asked, the modes and the
+// acquisition's combinations checked.
+lecture_ligne lire_commande(const std::vector<option_ligne>& table, const std::vector<std::string>& arguments,
+                            int mode_defaut, reglages_acquisition& r, const bool& aide, const bool& version);
+
+// The help of the shared options, and its end: the numbers' syntax and the exit codes.
 std::string aide_acquisition(const std::string& defaut_dll, const std::string& defaut_simulation);
-std::string aide_codes();
+std::string aide_pied();
 
 }  // namespace commun

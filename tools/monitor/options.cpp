@@ -23,10 +23,8 @@ std::vector<commun::option_ligne> table(reglages& r) {
                                     static_cast<int>(mode::enregistrement),
                                     "--log",
                                     "--log or --events"};
-  std::vector<commun::option_ligne> t{
-      option("--help", false, drapeau(r.aide)),
-      option("-h", false, drapeau(r.aide)),
-      option("--version", false, drapeau(r.version)),
+  std::vector<commun::option_ligne> t = commun::options_aide(r.aide, r.version);
+  const std::vector<commun::option_ligne> propres{
       option("--once", false, rien, tous, {}, static_cast<int>(mode::instantane)),
       option("--events", false, rien, tous, {}, static_cast<int>(mode::evenements)),
       option(
@@ -65,6 +63,7 @@ std::vector<commun::option_ligne> table(reglages& r) {
       option("--ascii", false, drapeau(r.ascii), bit(mode::direct) | bit(mode::enregistrement),
              "the live view or --log"),
   };
+  t.insert(t.end(), propres.begin(), propres.end());
   for (commun::option_ligne& o : commun::options_acquisition(r.acq, m)) t.push_back(std::move(o));
   return t;
 }
@@ -111,11 +110,8 @@ std::string texte_aide() {
          "  --fit                with --plot: each channel on the range of its own\n"
          "                       values instead\n"
          "  --version            the monitor's version\n"
-         "  -h, --help           this text\n"
-         "\n"
-         "Numbers are decimal: digits with an optional '.' and exponent, as 2.5 or 1e3.\n"
-         "\n" +
-         commun::aide_codes();
+         "  -h, --help           this text\n" +
+         commun::aide_pied();
 }
 
 std::optional<taille> lire_taille(const std::string& texte) {
@@ -138,15 +134,12 @@ lecture_options lire_options(const std::vector<std::string>& arguments) {
   lecture_options l;
   l.r.acq.dll = "gameport.dll";
   const std::vector<commun::option_ligne> t = table(l.r);
-  const commun::lecture_ligne lu = commun::lire_ligne(t, arguments, static_cast<int>(mode::direct));
+  const commun::lecture_ligne lu =
+      commun::lire_commande(t, arguments, static_cast<int>(mode::direct), l.r.acq, l.r.aide, l.r.version);
   l.erreur = lu.erreur;
-  if (!l.erreur.empty()) return l;
   l.r.m = static_cast<mode>(lu.mode);
-  if (l.r.acq.instant) l.r.acq.simulation = commun::choix_manette::simulee;
-  if (l.r.aide || l.r.version) return l;
-  l.erreur = commun::verifier_modes(t, lu);
-  if (l.erreur.empty()) l.erreur = commun::verifier_acquisition(l.r.acq, lu);
-  if (l.erreur.empty() && l.r.m == mode::trace && l.r.image.empty()) l.erreur = "--plot needs --out FILE.svg";
+  if (l.erreur.empty() && !l.r.aide && !l.r.version && l.r.m == mode::trace && l.r.image.empty())
+    l.erreur = "--plot needs --out FILE.svg";
   return l;
 }
 

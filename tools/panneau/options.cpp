@@ -7,14 +7,9 @@ constexpr unsigned bit(mode m) { return 1u << static_cast<unsigned>(m); }
 constexpr unsigned tous = bit(mode::fenetre) | bit(mode::journal);
 
 std::vector<commun::option_ligne> table(reglages& r) {
-  using commun::drapeau, commun::option;
   const commun::modes_acquisition m{
       tous, bit(mode::journal), bit(mode::journal), static_cast<int>(mode::journal), "--log", "--log"};
-  std::vector<commun::option_ligne> t{
-      option("--help", false, drapeau(r.aide)),
-      option("-h", false, drapeau(r.aide)),
-      option("--version", false, drapeau(r.version)),
-  };
+  std::vector<commun::option_ligne> t = commun::options_aide(r.aide, r.version);
   for (commun::option_ligne& o : commun::options_acquisition(r.acq, m)) t.push_back(std::move(o));
   return t;
 }
@@ -36,25 +31,18 @@ std::string texte_aide() {
          "  --duration SECONDS   how long --log runs from its start (default: until Stop\n"
          "                       log or the window closes)\n"
          "  --version            the panel's version\n"
-         "  -h, --help           this text\n"
-         "\n"
-         "Numbers are decimal: digits with an optional '.' and exponent, as 2.5 or 1e3.\n"
-         "\n" +
-         commun::aide_codes();
+         "  -h, --help           this text\n" +
+         commun::aide_pied();
 }
 
 lecture_options lire_options(const std::vector<std::string>& arguments) {
   lecture_options l;
   l.r.acq.simulation = commun::choix_manette::reelle;
   const std::vector<commun::option_ligne> t = table(l.r);
-  const commun::lecture_ligne lu = commun::lire_ligne(t, arguments, static_cast<int>(mode::fenetre));
+  const commun::lecture_ligne lu =
+      commun::lire_commande(t, arguments, static_cast<int>(mode::fenetre), l.r.acq, l.r.aide, l.r.version);
   l.erreur = lu.erreur;
-  if (!l.erreur.empty()) return l;
   l.r.m = static_cast<mode>(lu.mode);
-  if (l.r.acq.instant) l.r.acq.simulation = commun::choix_manette::simulee;
-  if (l.r.aide || l.r.version) return l;
-  l.erreur = commun::verifier_modes(t, lu);
-  if (l.erreur.empty()) l.erreur = commun::verifier_acquisition(l.r.acq, lu);
   return l;
 }
 
