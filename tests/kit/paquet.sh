@@ -95,7 +95,8 @@ for a in x86 x64; do
   [[ ${PIPESTATUS[0]} -eq 0 ]] || echec "$a/gameport-exemple-cpp.exe failed: $(cat "$tmp/erreur")"
   (cd "$kit/$a" && "$GP_WINE" ./gameport-monitor.exe --once --simulate) >"$tmp/sortie" 2>"$tmp/erreur" ||
     echec "$a/gameport-monitor.exe failed: $(cat "$tmp/erreur")"
-  contient "$tmp/sortie" "^DLL: .*$racine.$a.gameport\\.dll\$" "the $a monitor loads the DLL beside it"
+  contient "$tmp/sortie" "^DLL: .*$racine.$a.gameport\\.dll \\($([[ $a == x64 ]] && echo 64 || echo 32)-bit\\)\$" \
+    "the $a monitor loads the DLL beside it"
 done
 
 # The version file: another major version is not this package.

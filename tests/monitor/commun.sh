@@ -4,6 +4,12 @@
 set -uo pipefail
 : "${GP_BIN:?GP_BIN must name the bin folder}" "${GP_WINE:?GP_WINE must name the Wine runner}"
 
+# The tree's bitness, as the monitor shows it beside the DLL's path.
+case "$GP_BIN" in
+*x64) bits=64-bit ;;
+*) bits=32-bit ;;
+esac
+
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 echecs=0

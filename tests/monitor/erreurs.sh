@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Every way the monitor refuses to run: its exit code, a message on standard
 # error, nothing on standard output. Then --help. GP_FAUX names a stand-in DLL
-# with the monitor's exports and none of gameport.dll's device imports.
+# with the monitor's exports and none of gameport.dll's device imports,
+# GP_AUTRE_DLL a DLL of the other bitness.
 source "$(dirname "$0")/commun.sh"
-: "${GP_FAUX:?GP_FAUX must name the stand-in DLL}"
+: "${GP_FAUX:?GP_FAUX must name the stand-in DLL}" "${GP_AUTRE_DLL:?GP_AUTRE_DLL must name a DLL of the other bitness}"
 
 printf 'not a DLL\n' >"$tmp/texte.dll"
 
@@ -70,6 +71,17 @@ for c in "${cas[@]}"; do
   [[ -s "$tmp/sortie" ]] && echec "$nom: something on standard output: $(head -c 200 "$tmp/sortie")"
 done
 
+# A DLL of the other bitness: which bitness it is, which one this monitor
+# needs, and where that one is.
+autre=$([[ $bits == 64-bit ]] && echo 32-bit || echo 64-bit)
+moniteur --once --dll "$GP_AUTRE_DLL"
+[[ $code -eq 3 ]] || echec "other bitness: exit code $code, expected 3"
+contient "$tmp/erreur" "^gameport-monitor: cannot load .*autre.gameport\\.dll: [^%]*\\(error 193\\)$" \
+  "other bitness: the system's message, its inserts filled"
+contient "$tmp/erreur" "^gameport-monitor: .*autre.gameport\\.dll is a $autre DLL, and this gameport-monitor is a $bits program \\((x86|x64)\\), which needs the $bits gameport\\.dll: a program can only load a DLL of its own bitness\\. The $bits one is beside this program: .*gameport\\.dll, which it loads without --dll; the gameport-monitor\\.exe of the kit's (x86|x64) folder goes with a $autre DLL$" \
+  "other bitness: what is wrong and where the right DLL is"
+[[ -s "$tmp/sortie" ]] && echec "other bitness: something on standard output"
+
 # A refused condition creates no file.
 [[ -e "$tmp/n.csv" ]] && echec "a refused condition left a log behind"
 
@@ -81,7 +93,7 @@ contient "$tmp/erreur" "^Try 'gameport-monitor --help'\\.$" "bad option hint"
 moniteur --once --no-simulate --dll "$GP_FAUX"
 [[ $code -eq 0 ]] || echec "stand-in DLL with --no-simulate: exit code $code"
 contient "$tmp/sortie" '^gameport monitor: Faux titre$' "stand-in DLL title"
-contient "$tmp/sortie" '^DLL: .*sans_imports\.dll$' "stand-in DLL path"
+contient "$tmp/sortie" "^DLL: .*sans_imports\\.dll \\($bits\\)\$" "stand-in DLL path"
 
 for aide in --help -h; do
   moniteur $aide

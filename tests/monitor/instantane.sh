@@ -12,7 +12,7 @@ verifier_releve() {
   local s="$tmp/sortie"
   contient "$s" '^gameport monitor: Gameport = joystick$' "t=$t title"
   contient "$s" '^DLL \(32 bits\) pour joystick' "t=$t description"
-  contient "$s" '^DLL: .*gameport\.dll$' "t=$t DLL path"
+  contient "$s" "^DLL: .*gameport\\.dll \\($bits\\)\$" "t=$t DLL path and bitness"
   contient "$s" "^SIMULATED JOYSTICK, frozen at t = $t s: keyboard and CD tray calls are shown here, not carried out\\.$" "t=$t banner"
   contient "$s" '^  analog 0  sortie analogique fictive +real 0 +integer 0$' "t=$t analog output"
   contient "$s" '^  binary 2  Arrêt Défil +0 +indicator off$' "t=$t Windows-1252 name shown in UTF-8"

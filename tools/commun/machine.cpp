@@ -19,6 +19,8 @@ std::string bits(const std::string& machine) {
 
 std::string autre_architecture() { return std::string(architecture) == "x64" ? "x86" : "x64"; }
 
+std::string texte_dll(const std::string& chemin) { return chemin + " (" + bits(architecture) + ")"; }
+
 std::optional<std::string> machine_pe(const std::vector<std::uint8_t>& o) {
   if (o.size() < 0x40 || o[0] != 'M' || o[1] != 'Z') return std::nullopt;
   const std::uint32_t pe = lu32(o, 0x3C);
@@ -49,10 +51,18 @@ std::optional<std::string> machine_fichier(const std::string& chemin) {
 std::optional<std::string> autre_machine(const std::string& chemin, const std::string& programme) {
   const std::optional<std::string> m = machine_fichier(chemin);
   if (!m || *m == architecture) return std::nullopt;
-  return chemin + " is a " + bits(*m) + " DLL, and this " + programme + " is the " + bits(architecture) +
-         " program (" + architecture + "): a program can only load a DLL of its own bitness. Use the " +
-         bits(architecture) + " gameport.dll (the kit's " + architecture + " folder), or the " +
-         autre_architecture() + " folder's " + programme + ".exe, which goes with that DLL";
+  const std::string voulue = bits(architecture);
+  const std::string voisine = dossier_programme() + "gameport.dll";
+  const std::string ou =
+      machine_fichier(voisine) == architecture
+          ? "The " + voulue + " one is beside this program: " + voisine + ", which it loads without --dll"
+          : "The " + voulue + " one is in the kit's " + architecture + " folder";
+  return chemin + " is a " + bits(*m) + " DLL, and this " + programme + " is a " + voulue + " program (" +
+         architecture + "), which needs the " + voulue +
+         " gameport.dll: a program can only load a DLL of its own bitness. " + ou +
+         (*m == autre_architecture()
+              ? "; the " + programme + ".exe of the kit's " + *m + " folder goes with a " + bits(*m) + " DLL"
+              : std::string());
 }
 
 std::string dossier_programme() {

@@ -21,13 +21,19 @@ std::string bits(const std::string& machine);
 // The other of the two architectures the kit ships.
 std::string autre_architecture();
 
+// A DLL this program loaded, as both front ends show it: its path and its
+// bitness, which is this program's ("C:\kit\x64\gameport.dll (64-bit)"). The
+// library's own description names one bitness in both builds.
+std::string texte_dll(const std::string& chemin);
+
 // The machine of a PE image from its first bytes: "x86", "x64", another name
 // for other machines, or nothing when the bytes are no PE image.
 std::optional<std::string> machine_pe(const std::vector<std::uint8_t>& debut);
 std::optional<std::string> machine_fichier(const std::string& chemin);
 
-// When the DLL at chemin is of another machine than this program: what is
-// wrong and where the right one is, for a program named programme.
+// When the DLL at chemin is of another machine than this program: which
+// bitness it is, which one this program needs, and where that one is (beside
+// this program when it is there), for a program named programme.
 std::optional<std::string> autre_machine(const std::string& chemin, const std::string& programme);
 
 // The folder of the running program, UTF-8, ending in a backslash.

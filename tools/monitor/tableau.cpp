@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "libelles.h"
+#include "machine.h"
 #include "manette.h"
 #include "nombres.h"
 #include "texte.h"
@@ -113,7 +114,7 @@ std::vector<bloc> blocs_entete(const contexte_vue& c) {
   std::vector<bloc> b;
   b.push_back(unique(rang::titre, ligne("gameport monitor: " + c.n.titre)));
   b.push_back(unique(rang::detail, ligne(c.n.detail)));
-  b.push_back(unique(rang::chemin, ligne("DLL: " + c.dll, style::attenue)));
+  b.push_back(unique(rang::chemin, ligne("DLL: " + texte_dll(c.dll), style::attenue)));
   if (c.simulation_choisie && e.simulee) b.push_back(unique(rang::raison, ligne(raison_simulation(e.reelle))));
   if (e.simulee)
     b.push_back({{{rang::banniere_courte, {ligne("SIMULATED JOYSTICK: calls shown, not carried out", style::alerte)}},

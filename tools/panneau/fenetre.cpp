@@ -11,6 +11,7 @@
 #include "bilan_journal.h"
 #include "etat.h"
 #include "journal_csv.h"
+#include "machine.h"
 #include "mise_a_jour.h"
 #include "nombres.h"
 #include "plateforme.h"
@@ -185,7 +186,7 @@ void remplir(etat_panneau& e) {
   const noms& n = e.m->s.n;
   poser_texte(e, id_titre, n.titre);
   poser_texte(e, id_detail, n.detail);
-  poser_texte(e, id_dll, "DLL: " + e.m->s.d.chemin);
+  poser_texte(e, id_dll, "DLL: " + texte_dll(e.m->s.d.chemin));
   for (int c = 0; c < nombre_ea; ++c) {
     poser_texte(e, id_courbe + c, sans_mnemonique(n.ea[c]));
     CheckDlgButton(e.h, id_courbe + c, e.cochees[c] ? BST_CHECKED : BST_UNCHECKED);
