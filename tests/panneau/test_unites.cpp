@@ -9,7 +9,7 @@
 #include "disposition.h"
 #include "options.h"
 #include "plateforme.h"
-#include "textes.h"
+#include "libelles_panneau.h"
 
 using namespace panneau;
 

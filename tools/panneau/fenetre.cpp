@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "controles.h"
-#include "dessin.h"
+#include "controle_dessine.h"
 #include "bilan_journal.h"
 #include "etat.h"
 #include "journal_csv.h"
@@ -15,7 +15,7 @@
 #include "mise_a_jour.h"
 #include "nombres.h"
 #include "plateforme.h"
-#include "textes.h"
+#include "libelles_panneau.h"
 #include "texte.h"
 
 namespace panneau {

@@ -5,12 +5,12 @@
 #include <algorithm>
 
 #include "controles.h"
-#include "dessin.h"
+#include "controle_dessine.h"
 #include "horloge.h"
 #include "manette.h"
 #include "plateforme.h"
 #include "bilan_journal.h"
-#include "textes.h"
+#include "libelles_panneau.h"
 #include "texte.h"
 
 namespace panneau {

@@ -1,4 +1,4 @@
-#include "dessin.h"
+#include "controle_dessine.h"
 
 #include "controles.h"
 

@@ -1,4 +1,4 @@
-#include "textes.h"
+#include "libelles_panneau.h"
 
 #include <algorithm>
 

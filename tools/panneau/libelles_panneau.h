@@ -1,5 +1,5 @@
 #pragma once
-// The panel's texts: what each control says for a publication, as pure
+// The panel's own wording: what each control says for a publication, as pure
 // formatting (UTF-8), so that what a user and a screen reader get is checked
 // on its own. The words and numbers are the engine's, as the monitor shows them.
 #include <windows.h>
