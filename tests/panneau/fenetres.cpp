@@ -89,8 +89,7 @@ lance demarrer(const std::wstring& programme, const std::wstring& arguments, boo
   si.lpDesktop = d.data();
   std::wstring ligne = L"\"" + programme + L"\" " + arguments;
   const DWORD drapeaux = sans_console ? DETACHED_PROCESS : 0;
-  if (!CreateProcessW(programme.c_str(), ligne.data(), nullptr, nullptr, FALSE, drapeaux, nullptr, nullptr, &si,
-                      &l.pi))
+  if (!CreateProcessW(programme.c_str(), ligne.data(), nullptr, nullptr, FALSE, drapeaux, nullptr, nullptr, &si, &l.pi))
     l.pi = {};
   return l;
 }
@@ -153,6 +152,26 @@ bool coche(HWND parent, int id) {
   return r == BST_CHECKED;
 }
 
+std::vector<enfant> enfants_visibles(HWND fenetre) {
+  std::vector<enfant> v;
+  for (HWND c = GetWindow(fenetre, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
+    if (!IsWindowVisible(c)) continue;
+    RECT r;
+    GetWindowRect(c, &r);
+    MapWindowPoints(nullptr, fenetre, reinterpret_cast<POINT*>(&r), 2);
+    v.push_back({GetDlgCtrlID(c), r});
+  }
+  return v;
+}
+
+SIZE taille_minimale(HWND fenetre) {
+  // The system carries this message's structure to the other process and back.
+  MINMAXINFO m{};
+  DWORD_PTR r = 0;
+  SendMessageTimeoutW(fenetre, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&m), SMTO_ABORTIFHUNG, 5000, &r);
+  return {m.ptMinTrackSize.x, m.ptMinTrackSize.y};
+}
+
 std::string texte_barre_etat(const lance& l, HWND barre, int partie) {
   constexpr std::size_t n = 1024;
   distant d(l.pi.hProcess, n * sizeof(wchar_t));
@@ -160,6 +179,22 @@ std::string texte_barre_etat(const lance& l, HWND barre, int partie) {
   SendMessageTimeoutW(barre, SB_GETTEXTW, static_cast<WPARAM>(partie), reinterpret_cast<LPARAM>(d.adresse),
                       SMTO_ABORTIFHUNG, 5000, &r);
   return commun::en_utf8(d.lire(0, n));
+}
+
+std::vector<RECT> parties_barre_etat(const lance& l, HWND barre) {
+  DWORD_PTR n = 0;
+  SendMessageTimeoutW(barre, SB_GETPARTS, 0, 0, SMTO_ABORTIFHUNG, 5000, &n);
+  std::vector<RECT> parties;
+  distant d(l.pi.hProcess, sizeof(RECT));
+  for (int k = 0; k < static_cast<int>(n); ++k) {
+    DWORD_PTR r = 0;
+    SendMessageTimeoutW(barre, SB_GETRECT, static_cast<WPARAM>(k), reinterpret_cast<LPARAM>(d.adresse),
+                        SMTO_ABORTIFHUNG, 5000, &r);
+    RECT p{};
+    ReadProcessMemory(l.pi.hProcess, d.adresse, &p, sizeof p, nullptr);
+    parties.push_back(p);
+  }
+  return parties;
 }
 
 std::string texte_cellule(const lance& l, HWND table, int rangee, int colonne) {

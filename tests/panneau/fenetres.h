@@ -37,8 +37,20 @@ bool attendre(const std::function<bool()>& condition, double secondes = 10);
 std::string texte(HWND h);
 std::string texte(HWND parent, int id);
 bool coche(HWND parent, int id);
+// The window's children as laid out: their identifier and their rectangle
+// in its client area, the visible ones only.
+struct enfant {
+  int id;
+  RECT r;
+};
+std::vector<enfant> enfants_visibles(HWND fenetre);
+// The smallest size the window gives for itself (WM_GETMINMAXINFO).
+SIZE taille_minimale(HWND fenetre);
+
 // A part of a status bar and a cell of a list view, read from the panel's memory.
 std::string texte_barre_etat(const lance& l, HWND barre, int partie);
+// The status bar's parts: how many, and each one's rectangle in the bar.
+std::vector<RECT> parties_barre_etat(const lance& l, HWND barre);
 std::string texte_cellule(const lance& l, HWND table, int rangee, int colonne);
 
 // Clicks a button (as a mouse click does) and presses Space on it (as the keyboard does).

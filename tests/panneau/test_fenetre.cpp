@@ -13,6 +13,7 @@
 
 #include "capture.h"
 #include "controles.h"
+#include "couleurs.h"
 #include "fenetres.h"
 #include "nombres.h"
 #include "simulation.h"
@@ -73,6 +74,45 @@ std::vector<std::string> appels(const panneau_ouvert& p) {
   for (const std::string& l : lignes(p.t(id_appels)))
     if (l.rfind('#', 0) == 0) r.push_back(l.substr(l.find(' ') + 1));
   return r;
+}
+
+// The rows of pixels of a colour, as bands: a line of text in that colour is one band.
+int bandes(const image& i, COLORREF c) {
+  int n = 0;
+  bool dans = false;
+  for (int y = 0; y < i.hauteur; ++y) {
+    bool ligne = false;
+    for (int x = 0; x < i.largeur && !ligne; ++x) ligne = i.pixel(x, y) == c;
+    n += ligne && !dans;
+    dans = ligne;
+  }
+  return n;
+}
+
+int pixels(const image& i, COLORREF c) {
+  int n = 0;
+  for (int y = 0; y < i.hauteur; ++y)
+    for (int x = 0; x < i.largeur; ++x) n += i.pixel(x, y) == c;
+  return n;
+}
+
+// Every control the window shows inside its client area, and none over another.
+void verifier_disposition(HWND fenetre) {
+  RECT client;
+  GetClientRect(fenetre, &client);
+  const std::vector<enfant> v = enfants_visibles(fenetre);
+  EXPECT_GT(v.size(), 90u);
+  for (std::size_t i = 0; i < v.size(); ++i) {
+    const RECT& r = v[i].r;
+    EXPECT_TRUE(r.left >= 0 && r.top >= 0 && r.right <= client.right && r.bottom <= client.bottom)
+        << "control " << v[i].id << " at " << r.left << "," << r.top << "-" << r.right << "," << r.bottom
+        << " is outside the client of " << client.right << "x" << client.bottom;
+    for (std::size_t j = i + 1; j < v.size(); ++j) {
+      const RECT& q = v[j].r;
+      EXPECT_FALSE(r.left < q.right && q.left < r.right && r.top < q.bottom && q.top < r.bottom)
+          << "controls " << v[i].id << " and " << v[j].id << " overlap";
+    }
+  }
 }
 
 }  // namespace
@@ -277,6 +317,98 @@ TEST(Panel, SaysWhenNoJoystickAnswersAndOffersTheSimulation) {
       << p.t(id_banniere);
 }
 
+// Without a joystick the banner says so and how to try the simulation, in
+// the warning colours, on as many rows as its text takes at the window's
+// width (two, from the width it opens at down to its smallest).
+TEST(Panel, TheNoJoystickBannerIsWrappedWholeInTheWarningColours) {
+  panneau_ouvert p(L"");
+  ASSERT_NE(p.h(), nullptr);
+  ASSERT_TRUE(attendre([&] { return p.t(id_banniere).rfind("JOYSTICK 1 DOES NOT ANSWER", 0) == 0; }));
+  EXPECT_NE(p.t(id_banniere).find("tick Simulated joystick to try it without one."), std::string::npos);
+  const palette c = palette_systeme();
+  for (int largeur : {0, 400}) {
+    SCOPED_TRACE(largeur ? "at the smallest size" : "at the size it opens at");
+    if (largeur) SetWindowPos(p.h(), nullptr, 0, 0, 400, 300, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
+    Sleep(300);
+    const image i = capturer_client(GetDlgItem(p.h(), id_banniere));
+    ASSERT_GT(i.hauteur, 0);
+    EXPECT_EQ(i.pixel(i.largeur - 2, i.hauteur - 2), c.fond_avertissement);
+    EXPECT_EQ(i.pixel(1, i.hauteur / 2), c.bord_avertissement);
+    EXPECT_EQ(bandes(i, c.avertissement), 2) << "rows of text in the banner";
+    EXPECT_EQ(pixels(i, RGB(0, 0, 0)), 0) << "black in the banner";
+    // Nothing cut at the bottom: the last row of pixels is the background.
+    for (int x = i.largeur / 8; x < i.largeur; ++x) ASSERT_EQ(i.pixel(x, i.hauteur - 1), c.fond_avertissement) << x;
+    verifier_disposition(p.h());
+  }
+}
+
+// The simulated devices' calls: the newest stays in view as calls arrive,
+// however many the list holds.
+TEST(Panel, TheCallListKeepsTheNewestCallInView) {
+  panneau_ouvert p(L"--simulate");
+  ASSERT_NE(p.h(), nullptr);
+  ASSERT_TRUE(p.montre(id_appels, "none yet"));
+  HWND liste = GetDlgItem(p.h(), id_appels);
+  for (int n = 1; n <= 8; ++n) {
+    cliquer(p.h(), id_bascule + 1);  // Num Lock: five calls each
+    const std::string dernier = "#" + std::to_string(5 * n) + " ";
+    ASSERT_TRUE(attendre([&] { return lignes(p.t(id_appels)).back().rfind(dernier, 0) == 0; }))
+        << lignes(p.t(id_appels)).back();
+    DWORD_PTR r = 0;
+    SendMessageTimeoutW(liste, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 5000, &r);
+    SendMessageTimeoutW(liste, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, 5000, &r);
+    SendMessageTimeoutW(liste, EM_POSFROMCHAR, r - 1, 0, SMTO_ABORTIFHUNG, 5000, &r);
+    RECT c;
+    GetClientRect(liste, &c);
+    const int y = static_cast<short>(HIWORD(r));
+    EXPECT_TRUE(r != static_cast<DWORD_PTR>(-1) && y >= 0 && y < c.bottom)
+        << "after " << 5 * n << " calls the newest is at y = " << y << " in a list " << c.bottom << " high";
+  }
+  DWORD_PTR premiere = 0;
+  SendMessageTimeoutW(liste, EM_GETFIRSTVISIBLELINE, 0, 0, SMTO_ABORTIFHUNG, 5000, &premiere);
+  EXPECT_GT(premiere, 0u) << "the list never scrolled";
+}
+
+// What a command refused is said with its reason in the error colour, wrapped
+// when it is long; what was done in the muted colour.
+TEST(Panel, ARefusalIsSaidWithItsReasonInTheErrorColour) {
+  panneau_ouvert p(L"--simulate");
+  ASSERT_NE(p.h(), nullptr);
+  ASSERT_TRUE(p.montre(id_sa_relu, "real 0, integer 0"));
+  const palette c = palette_systeme();
+  const std::string long_ = "3.14159265358979323846264338327950288419716939937510e-5x";
+  struct cas {
+    const char* nom;
+    std::string tape;  // typed in the analog output's entry and set; empty: Start log with no file name
+    std::string dit;
+    bool refus;
+    int rangs;
+  } cas_[] = {
+      {"a comma", "1,5", "not a number: '1,5': the decimal separator is '.', not ','", true, 1},
+      {"a value", "2.5", "analog output 0 set to 2.5", false, 1},
+      {"a long text", long_,
+       "not a number: '" + long_ + "': not a decimal number (digits with an optional '.' and exponent, as -2.5 or 1e3)",
+       true, 2},
+      {"a log without a file", "", "give the log a file name first", true, 1},
+  };
+  for (const cas& k : cas_) {
+    SCOPED_TRACE(k.nom);
+    if (k.tape.empty()) {
+      ecrire(p.h(), id_journal_fichier, "");
+      cliquer(p.h(), id_demarrer);
+    } else {
+      ecrire(p.h(), id_sa_saisie, k.tape);
+      cliquer(p.h(), id_sa_ecrire);
+    }
+    EXPECT_TRUE(p.montre(id_avis, k.dit)) << p.t(id_avis);
+    Sleep(300);
+    const image i = capturer_client(GetDlgItem(p.h(), id_avis));
+    const COLORREF couleur = k.refus ? c.erreur : GetSysColor(COLOR_GRAYTEXT);
+    EXPECT_GE(bandes(i, couleur), k.rangs) << "rows in the notice's colour";
+    EXPECT_EQ(pixels(i, k.refus ? GetSysColor(COLOR_GRAYTEXT) : c.erreur), 0) << "the other colour is there too";
+  }
+}
+
 // A log started and stopped from the window: the monitor's columns, whole rows,
 // and an existing file never replaced without being asked.
 TEST(Panel, LogHoldsWholeRowsInTheMonitorsFormat) {
@@ -347,6 +479,49 @@ TEST(Panel, LogHoldsWholeRowsInTheMonitorsFormat) {
   const std::vector<std::string> apres = lignes(lire_fichier(journal));
   EXPECT_GT(apres.size(), rangs.size());
   EXPECT_EQ(std::count(apres.begin(), apres.end(), rangs[0]), 1);
+}
+
+// While a log runs at the smallest size, every part of the status bar shows
+// its text whole: the figures at the fastest rate in parts as wide as they
+// need, and a long path shortened in its middle, its file's name kept.
+TEST(Panel, TheStatusBarShowsItsTextsWhole) {
+  const std::string dossier = temporaire() + "/a folder with a name long enough to fill the status bar by itself";
+  CreateDirectoryW(chemin_windows(dossier).c_str(), nullptr);
+  const std::string journal = dossier + "/the log of a fast run.csv";
+  DeleteFileW(chemin_windows(journal).c_str());
+  panneau_ouvert p(L"--simulate");
+  ASSERT_NE(p.h(), nullptr);
+  SetWindowPos(p.h(), nullptr, 0, 0, 400, 300, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
+  ecrire(p.h(), id_journal_fichier, journal);
+  SendMessageW(GetDlgItem(p.h(), id_frequence), CB_SETCURSEL, 9, 0);  // 1000 Hz
+  cliquer(p.h(), id_demarrer);
+  HWND etat = GetDlgItem(p.h(), id_etat);
+  ASSERT_TRUE(attendre([&] { return std::atoi(texte_barre_etat(p.l, etat, 2).c_str()) >= 1000; }))
+      << texte_barre_etat(p.l, etat, 2);
+  const std::string premiere = texte_barre_etat(p.l, etat, 0);
+  EXPECT_EQ(premiere.rfind("Logging to ", 0), 0u) << premiere;
+  EXPECT_NE(premiere.find("\xE2\x80\xA6"), std::string::npos) << premiere;
+  EXPECT_EQ(premiere.substr(premiere.size() - std::string("the log of a fast run.csv").size()),
+            "the log of a fast run.csv");
+  EXPECT_NE(texte_barre_etat(p.l, etat, 1).find(" of 1000 samples/s"), std::string::npos);
+  Sleep(300);
+  const image i = capturer_client(etat);
+  const std::vector<RECT> parties = parties_barre_etat(p.l, etat);
+  ASSERT_EQ(parties.size(), 5u);
+  for (std::size_t k = 0; k < parties.size(); ++k) {
+    // The text's rightmost dark pixel stays clear of its part's right edge (the last part's size grip aside).
+    const RECT& r = parties[k];
+    const int fin = k + 1 < parties.size() ? r.right : r.right - GetSystemMetrics(SM_CXVSCROLL);
+    int droite = -1;
+    for (int y = r.top; y < r.bottom && y < i.hauteur; ++y)
+      for (int x = r.left; x < fin && x < i.largeur; ++x) {
+        const COLORREF c = i.pixel(x, y);
+        if (GetRValue(c) + GetGValue(c) + GetBValue(c) < 200) droite = std::max(droite, x);
+      }
+    EXPECT_GT(droite, r.left) << "part " << k << " shows nothing";
+    EXPECT_LT(droite, fin - 3) << "part " << k << " is cut: " << texte_barre_etat(p.l, etat, static_cast<int>(k));
+  }
+  cliquer(p.h(), id_arreter);
 }
 
 // A log from the command line: the same sample gives the same row as the
@@ -464,15 +639,18 @@ struct reglage_dpi {
   }
 };
 
-// Resizes the window, lets a few frames pass, and saves it; gives a control's height.
+// Resizes the window (never below its smallest size), lets a few frames
+// pass, checks the layout and saves it; gives a control's height.
 int photographier(const panneau_ouvert& p, int largeur, int hauteur, const std::string& nom) {
+  SCOPED_TRACE(nom);
   SetWindowPos(p.h(), nullptr, 0, 0, largeur, hauteur, SWP_NOZORDER | SWP_NOACTIVATE);
   DWORD_PTR r = 0;
   SendMessageTimeoutW(p.h(), WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 5000, &r);
   Sleep(700);
   RECT f;
   GetWindowRect(p.h(), &f);
-  EXPECT_EQ(f.right - f.left, largeur);
+  EXPECT_EQ(f.right - f.left, std::max<int>(largeur, taille_minimale(p.h()).cx));
+  verifier_disposition(p.h());
   EXPECT_TRUE(enregistrer_png(capturer(p.h()), env("GP_ARTEFACTS") + "/" + nom)) << nom;
   RECT c;
   GetWindowRect(GetDlgItem(p.h(), id_demarrer), &c);
@@ -488,7 +666,7 @@ TEST(Panel, ScreenshotsAt96And192Dpi) {
     ASSERT_NE(p.h(), nullptr);
     ASSERT_TRUE(attendre([&] { return !p.t(id_valeur).empty(); }));
     cliquer(p.h(), id_bascule + 1);
-    a96 = photographier(p, 640, 480, "panel-96dpi-640x480.png");
+    a96 = photographier(p, 400, 300, "panel-96dpi-smallest.png");
     photographier(p, 1024, 720, "panel-96dpi-1024x720.png");
   }
   {
@@ -518,11 +696,14 @@ TEST(Panel, TheLogBoxWaitsForItsStartConditionAndRefusesABadOne) {
   const std::string attendu = "Logging to " + journal + ": waiting for bouton 3 = 1 (now 0)";
   EXPECT_TRUE(attendre([&] { return texte_barre_etat(p.l, etat, 0) == attendu; })) << texte_barre_etat(p.l, etat, 0);
   cliquer(p.h(), id_arreter);
+  // In short in the status bar, in full in the notice line.
   std::string fin;
   EXPECT_TRUE(
       attendre([&] { return (fin = texte_barre_etat(p.l, etat, 0)).rfind("Not logging; last log: ", 0) == 0; }));
-  EXPECT_NE(fin.find("the run never started: it was waiting for bouton 3 = 1 and ended by Stop log"), std::string::npos)
-      << fin;
+  EXPECT_EQ(fin, "Not logging; last log: never started: it was waiting for bouton 3 = 1, ended by Stop log");
+  EXPECT_NE(p.t(id_avis).find("the run never started: it was waiting for bouton 3 = 1 and ended by Stop log"),
+            std::string::npos)
+      << p.t(id_avis);
   EXPECT_EQ(lignes(lire_fichier(journal)).size(), 1u) << "rows in a log that never started";
 
   const struct {
@@ -544,5 +725,41 @@ TEST(Panel, TheLogBoxWaitsForItsStartConditionAndRefusesABadOne) {
     repondre(b);
     EXPECT_EQ(GetFileAttributesW(chemin_windows(refuse).c_str()), INVALID_FILE_ATTRIBUTES)
         << "a refused log made its file";
+  }
+}
+
+// The window never gets smaller than the smallest size its layout fits: a
+// move to 400x300 by SetWindowPos (as a program makes it, or Wine for the X
+// server's configure events, with or without a window manager) stops at the
+// size the window gives the system as its smallest, and there every control
+// is whole and none covers another: with the call list, the simulation's
+// banner and its longest notice, and with the two-row banner of no joystick.
+TEST(Panel, KeepsTheSmallestSizeItsLayoutFits) {
+  for (const wchar_t* arguments : {L"--simulate", L""}) {
+    SCOPED_TRACE(arguments);
+    panneau_ouvert p(arguments);
+    ASSERT_NE(p.h(), nullptr);
+    ASSERT_TRUE(attendre([&] { return !p.t(id_banniere).empty() && !p.t(id_valeur).empty(); }));
+    if (*arguments) {
+      ASSERT_TRUE(attendre([&] { return IsWindowVisible(GetDlgItem(p.h(), id_appels)) != FALSE; }));
+      ecrire(p.h(), id_sa_saisie, "3.14159265358979323846264338327950288419716939937510e-5x");
+      cliquer(p.h(), id_sa_ecrire);
+      ASSERT_TRUE(attendre([&] { return p.t(id_avis).rfind("not a number", 0) == 0; })) << p.t(id_avis);
+    }
+    const SIZE minimum = taille_minimale(p.h());
+    RECT defaut;
+    GetWindowRect(p.h(), &defaut);
+    EXPECT_GT(minimum.cx, 400);
+    EXPECT_GT(minimum.cy, 300);
+    EXPECT_LE(minimum.cx, defaut.right - defaut.left) << "the smallest size is above the one the window opens at";
+    EXPECT_LE(minimum.cy, defaut.bottom - defaut.top) << "the smallest size is above the one the window opens at";
+    SetWindowPos(p.h(), nullptr, 0, 0, 400, 300, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
+    DWORD_PTR r = 0;
+    SendMessageTimeoutW(p.h(), WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 5000, &r);
+    RECT f;
+    GetWindowRect(p.h(), &f);
+    EXPECT_EQ(f.right - f.left, minimum.cx);
+    EXPECT_EQ(f.bottom - f.top, minimum.cy);
+    verifier_disposition(p.h());
   }
 }

@@ -2,6 +2,7 @@
 // texts a user and a screen reader get.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -19,67 +20,168 @@ bool chevauche(const RECT& a, const RECT& b) {
   return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
 
+// The measures the panel takes of Wine's message font at 96 dpi, scaled.
 mesures a_l_echelle(UINT dpi) {
   mesures m;
   m.dpi = dpi;
   auto s = [&](int v) { return mise_a_l_echelle(v, dpi); };
-  m.ligne = s(13);
-  m.car = s(5);
-  m.etat = s(22);
-  m.table = s(40);
-  m.valeur = s(64);
-  m.extreme = s(36);
-  m.largeurs = {{id_titre, s(110)}, {id_detail, s(300)}, {id_courbe, s(100)}, {id_sa_nom, s(130)}};
+  m.ligne = s(12);
+  m.car = s(6);
+  m.etat = s(20);
+  m.table = s(35);
+  m.valeur = s(73);
+  m.extreme = s(39);
+  m.relu_sa = s(290);
+  m.chapeau = s(150);
+  m.figures = s(380);
+  const std::pair<int, int> largeurs[] = {{id_titre, 108},
+                                          {id_detail, 278},
+                                          {id_simuler, 106},
+                                          {id_brancher, 52},
+                                          {id_entrees_titre, 151},
+                                          {id_colonne_valeur, 28},
+                                          {id_colonne_min, 19},
+                                          {id_colonne_max, 23},
+                                          {id_remettre, 93},
+                                          {id_courbe, 82},
+                                          {id_boutons_titre, 45},
+                                          {id_bascule, 90},
+                                          {id_relu, 85},
+                                          {id_sa_nom, 118},
+                                          {id_sa_ecrire, 50},
+                                          {id_emplacements_titre, 130},
+                                          {id_appels_titre, 190},
+                                          {id_journal_etiquette, 39},
+                                          {id_journal_parcourir, 66},
+                                          {id_frequence_etiquette, 28},
+                                          {id_frequence, 70},
+                                          {id_existant_etiquette, 51},
+                                          {id_existant, 69},
+                                          {id_point_virgule, 128},
+                                          {id_bom, 44},
+                                          {id_debut_etiquette, 57},
+                                          {id_fin_etiquette, 56},
+                                          {id_avant_etiquette, 70},
+                                          {id_demarrer, 60},
+                                          {id_arreter, 59}};
+  for (auto [id, l] : largeurs) m.largeurs[id] = s(l);
   return m;
 }
 
+RECT place_de(const std::vector<place>& p, int id) {
+  for (const place& q : p)
+    if (q.id == id) return q.r;
+  ADD_FAILURE() << "no place for control " << id;
+  return {};
+}
+
+int largeur(const RECT& r) { return r.right - r.left; }
+int hauteur(const RECT& r) { return r.bottom - r.top; }
+
 }  // namespace
 
-// Every control inside the window, none over another, at the sizes users run it at.
-TEST(Layout, EveryControlFitsWithoutOverlapFrom640x480Up) {
+// From the smallest client up, every control inside the window and none over
+// another, each label with the width its text needs, the readings with their
+// eight decimals, the pictures and the call list at their smallest useful size.
+TEST(Layout, EveryControlFitsFromTheSmallestClientUp) {
+  const options_disposition tout{3, rangs_avis_max, true}, rien{0, 1, false}, simule{1, 2, true};
   struct cas {
     const char* nom;
     UINT dpi;
-    SIZE client;
+    SIZE client;  // {0, 0}: the smallest for the options
     options_disposition o;
   } cas_[] = {
-      {"640x480 window at 100 %", 96, client_minimal(a_l_echelle(96)), {true, true}},
-      {"640x480 window at 200 %", 192, client_minimal(a_l_echelle(192)), {true, true}},
-      {"800x600 at 150 %, no banner", 144, {1184, 860}, {false, false}},
-      {"1920x1080 at 100 %", 96, {1904, 1041}, {true, true}},
-      {"2560x1440 at 200 %", 192, {2544, 1401}, {true, false}},
+      {"smallest at 100 %, everything shown", 96, {}, tout},
+      {"smallest at 100 %, nothing optional", 96, {}, rien},
+      {"smallest at 150 %, simulated", 144, {}, simule},
+      {"smallest at 200 %, everything shown", 192, {}, tout},
+      {"a 640x480 screen's worth at 100 %", 96, {624, 441}, simule},
+      {"1024x720 at 100 %", 96, {1008, 681}, tout},
+      {"1920x1080 at 100 %", 96, {1904, 1041}, simule},
+      {"2560x1440 at 200 %", 192, {2544, 1401}, rien},
   };
   for (const cas& c : cas_) {
     SCOPED_TRACE(c.nom);
-    const std::vector<place> p = disposer(c.client, a_l_echelle(c.dpi), c.o);
+    const mesures m = a_l_echelle(c.dpi);
+    const SIZE minimum = client_minimal(m, c.o);
+    const SIZE client =
+        c.client.cx ? SIZE{std::max(c.client.cx, minimum.cx), std::max(c.client.cy, minimum.cy)} : minimum;
+    const std::vector<place> p = disposer(client, m, c.o);
     for (std::size_t i = 0; i < p.size(); ++i) {
       if (!p[i].visible) continue;
       const RECT& r = p[i].r;
       EXPECT_GE(r.left, 0) << p[i].id;
       EXPECT_GE(r.top, 0) << p[i].id;
-      EXPECT_LE(r.right, c.client.cx) << p[i].id;
-      EXPECT_LE(r.bottom, c.client.cy) << p[i].id;
-      EXPECT_GT(r.right - r.left, 0) << "control " << p[i].id << " has no width";
-      EXPECT_GT(r.bottom - r.top, 0) << "control " << p[i].id << " has no height";
+      EXPECT_LE(r.right, client.cx) << p[i].id;
+      EXPECT_LE(r.bottom, client.cy) << p[i].id;
+      EXPECT_GT(largeur(r), 0) << "control " << p[i].id << " has no width";
+      EXPECT_GT(hauteur(r), 0) << "control " << p[i].id << " has no height";
       for (std::size_t j = i + 1; j < p.size(); ++j)
         if (p[j].visible) {
           EXPECT_FALSE(chevauche(r, p[j].r)) << "controls " << p[i].id << " and " << p[j].id << " overlap";
         }
+      // The library's texts and the joystick line may end in an ellipsis; every label has its width.
+      const auto naturelle = m.largeurs.find(p[i].id);
+      if (naturelle != m.largeurs.end() && p[i].id != id_titre && p[i].id != id_detail) {
+        EXPECT_GE(largeur(r), naturelle->second) << "control " << p[i].id << " is cut";
+      }
     }
+    for (int k = 0; k < commun::nombre_ea; ++k) {
+      EXPECT_GE(largeur(place_de(p, id_valeur + k)), m.valeur);
+      EXPECT_GE(largeur(place_de(p, id_min + k)), m.extreme);
+      EXPECT_GE(largeur(place_de(p, id_max + k)), m.extreme);
+    }
+    for (int k = 0; k < commun::nombre_sb; ++k) EXPECT_GE(largeur(place_de(p, id_relu + k)), m.largeurs.at(id_relu));
+    EXPECT_GE(largeur(place_de(p, id_sa_relu)), m.relu_sa);
+    EXPECT_GE(largeur(place_de(p, id_chapeau)), m.chapeau);
+    EXPECT_GE(hauteur(place_de(p, id_graphique)), mise_a_l_echelle(40, c.dpi));
+    EXPECT_GE(hauteur(place_de(p, id_avis)), rangs_avis_gardes * m.ligne);
+    if (c.o.appels) {
+      EXPECT_GE(hauteur(place_de(p, id_appels)), 4 * m.ligne);
+    }
+    EXPECT_EQ(hauteur(place_de(p, id_banniere)),
+              c.o.banniere ? c.o.banniere * m.ligne + 2 * marges_de_banniere(c.dpi).haut : 0);
+  }
+}
+
+// The banner and the notice get the rows their texts take, and what is below them moves down.
+TEST(Layout, TheBannerAndTheNoticeGetTheRowsTheirTextsTake) {
+  const mesures m = a_l_echelle(96);
+  const SIZE client{1008, 681};
+  for (int rangs : {1, 2, 3}) {
+    SCOPED_TRACE(rangs);
+    const std::vector<place> un = disposer(client, m, {1, 1, true}), p = disposer(client, m, {rangs, 1, true});
+    EXPECT_EQ(hauteur(place_de(p, id_banniere)), rangs * m.ligne + 2 * marges_de_banniere(96).haut);
+    EXPECT_EQ(place_de(p, id_entrees_titre).top - place_de(un, id_entrees_titre).top, (rangs - 1) * m.ligne);
+  }
+  for (int rangs : {1, 3, rangs_avis_max, rangs_avis_max + 2}) {
+    SCOPED_TRACE(rangs);
+    const std::vector<place> p = disposer(client, m, {1, rangs, true});
+    EXPECT_EQ(hauteur(place_de(p, id_avis)), std::clamp(rangs, rangs_avis_gardes, rangs_avis_max) * m.ligne);
+    EXPECT_GE(place_de(p, id_emplacements_titre).top, place_de(p, id_avis).bottom);
   }
 }
 
 TEST(Layout, ExtraRoomGoesToTheChart) {
   const mesures m = a_l_echelle(96);
-  auto graphique = [&](SIZE s) {
-    for (const place& p : disposer(s, m, {}))
-      if (p.id == id_graphique) return p.r;
-    return RECT{};
-  };
-  const RECT petit = graphique(client_minimal(m)), grand = graphique({1600, 1000});
-  EXPECT_GT(grand.right - grand.left, petit.right - petit.left);
-  EXPECT_GT(grand.bottom - grand.top, petit.bottom - petit.top);
-  EXPECT_GE(petit.bottom - petit.top, 40);
+  const RECT petit = place_de(disposer(client_minimal(m, {}), m, {}), id_graphique),
+             grand = place_de(disposer({1600, 1000}, m, {}), id_graphique);
+  EXPECT_GT(largeur(grand), largeur(petit));
+  EXPECT_GT(hauteur(grand), hauteur(petit));
+  EXPECT_GE(hauteur(petit), 40);
+}
+
+// Below the smallest client the layout stays what it is at the smallest: the
+// window holds that size, and nothing is squeezed meanwhile.
+TEST(Layout, BelowTheSmallestClientNothingIsSqueezed) {
+  const mesures m = a_l_echelle(96);
+  const options_disposition o{2, 2, true};
+  const SIZE minimum = client_minimal(m, o);
+  const std::vector<place> p = disposer(minimum, m, o), q = disposer({400, 300}, m, o);
+  ASSERT_EQ(p.size(), q.size());
+  for (std::size_t i = 0; i < p.size(); ++i) EXPECT_TRUE(EqualRect(&p[i].r, &q[i].r) != FALSE) << p[i].id;
+  EXPECT_LT(minimum.cx, 640);
+  EXPECT_LT(minimum.cy, 480);
 }
 
 TEST(CommandLine, TheAcquisitionOptionsOfTheMonitor) {
@@ -95,8 +197,11 @@ TEST(CommandLine, TheAcquisitionOptionsOfTheMonitor) {
       {{"--no-simulate"}, "", mode::fenetre, commun::choix_manette::reelle, -1},
       {{"--sim-time", "2.5"}, "", mode::fenetre, commun::choix_manette::simulee, 2.5},
       {{"--sim-time=1e1"}, "", mode::fenetre, commun::choix_manette::simulee, 10},
-      {{"--log", "x.csv", "--rate", "37", "--start-when", "bouton 3 = 1", "--pretrigger", "2"}, "", mode::journal,
-       commun::choix_manette::reelle, -1},
+      {{"--log", "x.csv", "--rate", "37", "--start-when", "bouton 3 = 1", "--pretrigger", "2"},
+       "",
+       mode::journal,
+       commun::choix_manette::reelle,
+       -1},
       {{"--sim-time", "0x10"}, "bad value for --sim-time: '0x10'", {}, {}, -1},
       {{"--sim-time", "-1"}, "bad value for --sim-time: '-1'", {}, {}, -1},
       {{"--sim-time"}, "--sim-time needs a value", {}, {}, -1},
@@ -108,11 +213,17 @@ TEST(CommandLine, TheAcquisitionOptionsOfTheMonitor) {
       {{"--rate", "10"}, "--rate needs --log", {}, {}, -1},
       {{"--start-when", "bouton 3 = 1"}, "--start-when needs --log", {}, {}, -1},
       {{"--log", "x.csv", "--rate", "5000"}, "bad value for --rate: '5000'", {}, {}, -1},
-      {{"--log", "x.csv", "--stop-when", "bouton 3 == 1"}, "bad value for --stop-when: 'bouton 3 == 1': unknown operator",
-       {}, {}, -1},
+      {{"--log", "x.csv", "--stop-when", "bouton 3 == 1"},
+       "bad value for --stop-when: 'bouton 3 == 1': unknown operator",
+       {},
+       {},
+       -1},
       {{"--log", "x.csv", "--pretrigger", "1"}, "--pretrigger needs --start-when", {}, {}, -1},
-      {{"--log", "x.csv", "--start-when", "bouton 3 = 1", "--pretrigger", "61"}, "bad value for --pretrigger: '61'",
-       {}, {}, -1},
+      {{"--log", "x.csv", "--start-when", "bouton 3 = 1", "--pretrigger", "61"},
+       "bad value for --pretrigger: '61'",
+       {},
+       {},
+       -1},
       {{"--once"}, "unknown option '--once'", {}, {}, -1},
       {{"extra"}, "unexpected argument 'extra'", {}, {}, -1},
   };

@@ -15,12 +15,14 @@ classe_style style_de(genre g) {
   constexpr DWORD statique = WS_CHILD | WS_VISIBLE | SS_NOPREFIX;
   switch (g) {
     case genre::texte:
-    case genre::gras:
-    case genre::attenue: return {WC_STATICW, statique | SS_LEFT | SS_ENDELLIPSIS, 0};
+    case genre::gras: return {WC_STATICW, statique | SS_LEFT | SS_ENDELLIPSIS, 0};
+    // Wrapped over the rows the layout gives it, long words too.
+    case genre::attenue: return {WC_STATICW, statique | SS_LEFT | SS_EDITCONTROL, 0};
     case genre::chemin: return {WC_STATICW, statique | SS_LEFT | SS_PATHELLIPSIS, 0};
     case genre::nombre: return {WC_STATICW, statique | SS_RIGHT, 0};
     case genre::etiquette: return {WC_STATICW, WS_CHILD | WS_VISIBLE | SS_LEFT | SS_ENDELLIPSIS, 0};
-    case genre::avis: return {WC_STATICW, statique | SS_LEFT | SS_ENDELLIPSIS | SS_CENTERIMAGE, 0};
+    // Drawn by the parent in the warning colours, wrapped; still a static text to a screen reader.
+    case genre::avis: return {WC_STATICW, WS_CHILD | WS_VISIBLE | SS_OWNERDRAW, 0};
     case genre::case_a_cocher: return {WC_BUTTONW, WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX, 0};
     case genre::bascule: return {WC_BUTTONW, WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX | BS_PUSHLIKE, 0};
     case genre::bouton: return {WC_BUTTONW, WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 0};

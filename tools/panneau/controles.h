@@ -40,6 +40,7 @@ enum id : int {
   id_emplacements = 240,
   id_appels_titre,
   id_appels,
+  id_emplacements_titre,
   id_journal_etiquette = 250,
   id_journal_fichier,
   id_journal_parcourir,
@@ -63,9 +64,9 @@ enum id : int {
 using commun::nombre_emplacements, commun::premier_emplacement;  // binary output slots 4 to 8
 
 // The log's settings, fixed while it runs.
-inline constexpr int ids_reglages_journal[] = {id_journal_fichier, id_journal_parcourir, id_frequence, id_existant,
-                                               id_point_virgule,   id_bom,               id_debut,     id_fin,
-                                               id_avant,           id_demarrer};
+inline constexpr int ids_reglages_journal[] = {
+    id_journal_fichier, id_journal_parcourir, id_frequence, id_existant, id_point_virgule, id_bom, id_debut, id_fin,
+    id_avant,           id_demarrer};
 
 // The window classes of the drawn controls.
 inline constexpr const wchar_t* classe_dessin = L"GameportPanelDrawing";
@@ -74,11 +75,11 @@ inline constexpr const wchar_t* classe_dessin = L"GameportPanelDrawing";
 enum class genre {
   texte,
   gras,
-  attenue,
+  attenue,  // the notice of what was done, wrapped
   chemin,
   nombre,
   etiquette,
-  avis,
+  avis,  // the banner
   case_a_cocher,
   bascule,
   bouton,
@@ -129,8 +130,9 @@ inline constexpr controle controles[] = {
     {id_sa_ecrire, genre::bouton, L"S&et"},
     {id_sa_relu, genre::texte, L""},
     {id_avis, genre::attenue, L""},
+    {id_emplacements_titre, genre::gras, L"Binary output slots 4 to 8"},
     {id_emplacements, genre::table, L"Binary output slots 4 to 8"},
-    {id_appels_titre, genre::gras, L""},
+    {id_appels_titre, genre::gras, L"Calls to the simulated devices:"},
     {id_appels, genre::appels, L""},
     {id_journal_etiquette, genre::etiquette, L"Log &file:"},
     {id_journal_fichier, genre::saisie, L""},

@@ -16,6 +16,9 @@ palette palette_systeme() {
   p.face = GetSysColor(COLOR_BTNFACE);
   p.texte_face = GetSysColor(COLOR_BTNTEXT);
   p.erreur = p.contraste ? p.texte_face : RGB(192, 0, 0);
+  p.avertissement = p.contraste ? GetSysColor(COLOR_INFOTEXT) : RGB(122, 65, 0);
+  p.fond_avertissement = p.contraste ? GetSysColor(COLOR_INFOBK) : RGB(255, 244, 206);
+  p.bord_avertissement = p.contraste ? GetSysColor(COLOR_INFOTEXT) : RGB(224, 145, 0);
   // Grid lines halfway between the background and the muted text.
   p.grille = RGB((GetRValue(p.fond) + GetRValue(p.attenue)) / 2, (GetGValue(p.fond) + GetGValue(p.attenue)) / 2,
                  (GetBValue(p.fond) + GetBValue(p.attenue)) / 2);

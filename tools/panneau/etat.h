@@ -12,6 +12,7 @@
 #include "disposition.h"
 #include "codes.h"
 #include "historique.h"
+#include "libelles_panneau.h"
 #include "moteur.h"
 
 namespace panneau {
@@ -39,9 +40,12 @@ struct etat_panneau {
   // The window's DPI, its fonts and measures, and the theme's colours.
   UINT dpi = 96;
   HFONT police = nullptr, grasse = nullptr;
+  HDC mesure = nullptr;  // a memory DC of the panel's own, where texts are measured
   mesures me;
+  bool pret = false;  // the controls are made and measured
   palette pal;
-  HBRUSH brosse_avis = nullptr;
+  int parties[parties_etat] = {};  // the status bar's figures: each part's width
+  int place_etat = 0;              // the room for the text of the status bar's first part
 
   // What is shown.
   commun::publication vue;
@@ -58,6 +62,7 @@ struct etat_panneau {
   boussole cadran;
   croix manche;
   options_disposition disposition;
+  bool appels_montres = false;  // the call list is laid out: the joystick is simulated
   std::string nom_propose;      // the log name the panel offered
   bool renouveler_nom = false;  // that name was used: offer a new one when the log ends
   bool journal_actif = false;
@@ -68,5 +73,11 @@ struct etat_panneau {
 
 // Sets a control's text when it differs from what it shows; true if it changed.
 bool poser_texte(etat_panneau& e, int id, const std::string& utf8);
+// Says what was done or why not in the notice line (in the error colour for a refusal).
+void dire(etat_panneau& e, const std::string& texte, bool refus = false);
+// Lays the window out again if the texts now need other rows, growing it to its smallest size if it is below.
+void revoir_disposition(etat_panneau& e);
+// The status bar's parts: its text alone while no log runs, the figures beside it while one does.
+void poser_parties(etat_panneau& e);
 
 }  // namespace panneau

@@ -14,6 +14,7 @@
 #include "machine.h"
 #include "mise_a_jour.h"
 #include "nombres.h"
+#include "pinceaux.h"
 #include "plateforme.h"
 #include "libelles_panneau.h"
 #include "texte.h"
@@ -44,13 +45,15 @@ std::string texte_de(HWND h, int id) {
   return en_utf8(t);
 }
 
-int largeur_texte(HDC dc, HFONT f, const std::string& t) {
-  HGDIOBJ avant = SelectObject(dc, f);
-  const std::wstring w = en_utf16(t);
-  SIZE s{};
-  GetTextExtentPoint32W(dc, w.c_str(), static_cast<int>(w.size()), &s);
-  SelectObject(dc, avant);
-  return s.cx;
+int largeur(const etat_panneau& e, const std::string& t, bool gras = false) {
+  return largeur_texte(e.mesure, gras ? e.grasse : e.police, en_utf16(t));
+}
+
+// The widest of some texts.
+int la_plus_large(const etat_panneau& e, std::initializer_list<std::string> textes) {
+  int l = 0;
+  for (const std::string& t : textes) l = std::max(l, largeur(e, t));
+  return l;
 }
 
 // A label's text without its mnemonic mark.
@@ -60,16 +63,23 @@ std::string sans_esperluette(std::string t) {
 }
 
 // The natural width of a control for its text: the text, and what the control draws around it.
-int largeur_naturelle(const etat_panneau& e, HDC dc, const controle& c, const std::string& texte) {
-  const int l = largeur_texte(dc, c.g == genre::gras ? e.grasse : e.police, sans_esperluette(texte));
+int largeur_naturelle(const etat_panneau& e, const controle& c, const std::string& texte) {
+  const int l = largeur(e, sans_esperluette(texte), c.g == genre::gras);
   auto s = [&](int v) { return mise_a_l_echelle(v, e.dpi); };
   switch (c.g) {
     case genre::case_a_cocher: return l + metrique(SM_CXMENUCHECK, e.dpi) + s(8);
-    case genre::bouton: return std::max(l + s(20), s(50));
+    case genre::bouton:
+    case genre::bascule: return std::max(l + s(20), s(50));
     case genre::liste: return l + metrique(SM_CXVSCROLL, e.dpi) + s(12);
     default: return l + s(2);
   }
 }
+
+// The status bar's figures while a log runs, each as wide as its widest
+// usual text (a part grows if a text needs more), and what a part adds around its text.
+constexpr const char* figures_etat[parties_etat] = {"", "1000.0 of 1000 samples/s", "99999 samples", "9999.9 s",
+                                                    "9999 missed"};
+int bord_partie(UINT dpi) { return mise_a_l_echelle(12, dpi); }
 
 // The fonts and measures of a DPI.
 void preparer_dpi(etat_panneau& e, UINT dpi) {
@@ -80,22 +90,33 @@ void preparer_dpi(etat_panneau& e, UINT dpi) {
   e.police = CreateFontIndirectW(&f);
   f.lfWeight = FW_BOLD;
   e.grasse = CreateFontIndirectW(&f);
+  if (!e.mesure) e.mesure = CreateCompatibleDC(nullptr);
   for (const controle& c : controles)
     for (int k = 0; k < c.n; ++k)
       SendDlgItemMessageW(e.h, c.id + k, WM_SETFONT, reinterpret_cast<WPARAM>(c.g == genre::gras ? e.grasse : e.police),
                           FALSE);
 
-  HDC dc = GetDC(e.h);
-  HGDIOBJ avant = SelectObject(dc, e.police);
+  HGDIOBJ avant = SelectObject(e.mesure, e.police);
   TEXTMETRICW tm;
-  GetTextMetricsW(dc, &tm);
-  SelectObject(dc, avant);
+  GetTextMetricsW(e.mesure, &tm);
+  SelectObject(e.mesure, avant);
   mesures& m = e.me;
   m.dpi = dpi;
   m.ligne = tm.tmHeight;
   m.car = tm.tmAveCharWidth;
-  m.valeur = largeur_texte(dc, e.police, "255.99609375") + mise_a_l_echelle(4, dpi);
-  m.extreme = largeur_texte(dc, e.police, "255.99") + mise_a_l_echelle(6, dpi);
+  m.valeur = largeur(e, "255.99609375") + mise_a_l_echelle(4, dpi);
+  m.extreme = largeur(e, "255.99") + mise_a_l_echelle(6, dpi);
+  // The longest real a readback shows: seventeen digits in plain notation, or the library's own number text.
+  m.relu_sa = la_plus_large(e, {"real -0.0000012345678901234567, integer -2147483648",
+                                "real -1.79769313486232E+0308, integer -2147483648"}) +
+              mise_a_l_echelle(2, dpi);
+  m.chapeau = la_plus_large(e, {"hat: absent on this joystick", "hat: 359.99 deg (NW)", "hat: out of range"}) +
+              mise_a_l_echelle(2, dpi);
+  m.figures = 0;
+  for (int k = 1; k < parties_etat; ++k) {
+    e.parties[k] = largeur(e, figures_etat[k]) + bord_partie(dpi);
+    m.figures += e.parties[k];
+  }
   m.largeurs.clear();
   const noms& n = e.m->s.n;
   for (const controle& c : controles) {
@@ -105,13 +126,15 @@ void preparer_dpi(etat_panneau& e, UINT dpi) {
     if (c.id == id_sa_nom) t = n.sa + ":";
     if (c.id == id_brancher) t = "&Plug in";
     if (c.id == id_courbe)
-      for (const std::string& nom : n.ea)
-        t = largeur_texte(dc, e.police, nom) > largeur_texte(dc, e.police, t) ? nom : t;
+      for (const std::string& nom : n.ea) t = largeur(e, nom) > largeur(e, t) ? nom : t;
+    if (c.id == id_bascule)
+      for (int k = 0; k < nombre_sb; ++k)
+        if (const std::string b = texte_bascule(n, k); largeur(e, b) > largeur(e, t)) t = b;
+    if (c.id == id_relu) t = "0 (indicator off)";
     if (c.id == id_frequence) t = "1000 Hz";
     if (c.id == id_existant) t = "Replace";
-    if (!t.empty()) m.largeurs[c.id] = largeur_naturelle(e, dc, c, t);
+    if (!t.empty()) m.largeurs[c.id] = largeur_naturelle(e, c, t);
   }
-  ReleaseDC(e.h, dc);
   RECT r;
   GetWindowRect(GetDlgItem(e.h, id_etat), &r);
   m.etat = r.bottom - r.top;
@@ -127,17 +150,68 @@ void preparer_dpi(etat_panneau& e, UINT dpi) {
   m.table = wp.cy + std::max<int>(rangee.bottom - rangee.top, m.ligne + 2) + 2 * metrique(SM_CYEDGE, dpi) + 1;
 }
 
-void preparer_couleurs(etat_panneau& e) {
-  e.pal = palette_systeme();
-  if (e.brosse_avis) DeleteObject(e.brosse_avis);
-  e.brosse_avis = CreateSolidBrush(GetSysColor(COLOR_INFOBK));
+void preparer_couleurs(etat_panneau& e) { e.pal = palette_systeme(); }
+
+constexpr DWORD style_fenetre = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
+constexpr DWORD style_etendu = WS_EX_CONTROLPARENT;
+
+SIZE client_de(const etat_panneau& e) {
+  RECT r;
+  GetClientRect(e.h, &r);
+  return {r.right, r.bottom};
+}
+
+// What the layout needs to know of the texts: the rows the banner and the
+// notice take at the widths they get in this client.
+options_disposition options_pour(const etat_panneau& e, SIZE client) {
+  options_disposition o;
+  o.appels = e.appels_montres;
+  const largeurs_texte l = largeurs_a_remplir(client, e.me);
+  const auto texte = [&](int id) {
+    const auto i = e.textes.find(id);
+    return i == e.textes.end() ? std::wstring() : i->second;
+  };
+  o.banniere = rangs_texte(e.mesure, e.police, texte(id_banniere), l.banniere);
+  o.avis = rangs_texte(e.mesure, e.police, texte(id_avis), l.avis);
+  return o;
+}
+
+// The window's smallest size, frame included: the smallest client the layout
+// fits, with the banner as it wraps at that width.
+SIZE taille_minimale(const etat_panneau& e) {
+  const SIZE client = client_minimal(e.me, options_pour(e, client_minimal(e.me, {})));
+  return taille_fenetre(client, style_fenetre, style_etendu, e.dpi);
+}
+
+// Grows the window to its smallest size if it is below it; true if it did.
+bool tenir_le_minimum(etat_panneau& e) {
+  if (IsIconic(e.h) || IsZoomed(e.h)) return false;
+  RECT r;
+  GetWindowRect(e.h, &r);
+  const SIZE m = taille_minimale(e);
+  if (r.right - r.left >= m.cx && r.bottom - r.top >= m.cy) return false;
+  SetWindowPos(e.h, nullptr, 0, 0, std::max<int>(r.right - r.left, m.cx), std::max<int>(r.bottom - r.top, m.cy),
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  return true;
+}
+
+// The slots' columns share the table's width, the last one what rounding leaves.
+void regler_colonnes(const etat_panneau& e) {
+  HWND table = GetDlgItem(e.h, id_emplacements);
+  RECT t;
+  GetClientRect(table, &t);
+  const int premiere = std::max<int>(e.me.car * 10, t.right / 4);
+  const int colonne = (t.right - premiere) / nombre_emplacements;
+  ListView_SetColumnWidth(table, 0, premiere);
+  for (int k = 0; k < nombre_emplacements; ++k)
+    ListView_SetColumnWidth(table, k + 1, k + 1 < nombre_emplacements ? colonne : t.right - premiere - k * colonne);
 }
 
 void disposer_controles(etat_panneau& e) {
-  RECT client;
-  GetClientRect(e.h, &client);
+  const SIZE client = client_de(e);
+  e.disposition = options_pour(e, client);
   SendDlgItemMessageW(e.h, id_etat, WM_SIZE, 0, 0);
-  const std::vector<place> places = disposer({client.right, client.bottom}, e.me, e.disposition);
+  const std::vector<place> places = disposer(client, e.me, e.disposition);
   HDWP d = BeginDeferWindowPos(static_cast<int>(places.size()));
   for (const place& p : places) {
     if (p.id == id_etat) continue;
@@ -150,20 +224,8 @@ void disposer_controles(etat_panneau& e) {
                          SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS | montrer);
   }
   if (d) EndDeferWindowPos(d);
-  // The status bar's parts: the file, then four figures.
-  const int figure = e.me.car * 16;
-  int bords[parties_etat];
-  for (int k = 0; k < parties_etat; ++k) bords[k] = client.right - (parties_etat - 1 - k) * figure;
-  bords[parties_etat - 1] = -1;
-  SendDlgItemMessageW(e.h, id_etat, SB_SETPARTS, parties_etat, reinterpret_cast<LPARAM>(bords));
-  // The slots' columns share the table's width.
-  HWND table = GetDlgItem(e.h, id_emplacements);
-  RECT t;
-  GetClientRect(table, &t);
-  const int premiere = std::max<int>(e.me.car * 10, t.right / 4);
-  ListView_SetColumnWidth(table, 0, premiere);
-  for (int k = 0; k < nombre_emplacements; ++k)
-    ListView_SetColumnWidth(table, k + 1, (t.right - premiere) / nombre_emplacements);
+  poser_parties(e);
+  regler_colonnes(e);
   RedrawWindow(e.h, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
@@ -191,10 +253,8 @@ void remplir(etat_panneau& e) {
     poser_texte(e, id_courbe + c, sans_mnemonique(n.ea[c]));
     CheckDlgButton(e.h, id_courbe + c, e.cochees[c] ? BST_CHECKED : BST_UNCHECKED);
   }
-  for (int k = 0; k < nombre_sb; ++k)
-    poser_texte(e, id_bascule + k, "&" + std::to_string(k) + "  " + sans_mnemonique(n.sb[k]));
+  for (int k = 0; k < nombre_sb; ++k) poser_texte(e, id_bascule + k, texte_bascule(n, k));
   poser_texte(e, id_sa_nom, sans_mnemonique(n.sa) + ":");
-  poser_texte(e, id_appels_titre, "Calls the DLL made to the simulated devices (shown, not carried out):");
   poser_texte(e, id_graphique, "chart of the ticked analog inputs over the last 10 seconds");
   const reglages_acquisition* acq = au_lancement.acq;
   const std::optional<double> demandee = acq ? acq->frequence : std::nullopt;
@@ -211,7 +271,8 @@ void remplir(etat_panneau& e) {
   if (acq) {
     CheckDlgButton(e.h, id_point_virgule, acq->f.separateur == ';' ? BST_CHECKED : BST_UNCHECKED);
     CheckDlgButton(e.h, id_bom, acq->f.bom ? BST_CHECKED : BST_UNCHECKED);
-    if (acq->debut) poser_texte(e, id_debut, acq->debut->nom + " " + acq->debut->texte_op + " " + acq->debut->texte_valeur);
+    if (acq->debut)
+      poser_texte(e, id_debut, acq->debut->nom + " " + acq->debut->texte_op + " " + acq->debut->texte_valeur);
     if (acq->fin) poser_texte(e, id_fin, acq->fin->nom + " " + acq->fin->texte_op + " " + acq->fin->texte_valeur);
     if (acq->avant) poser_texte(e, id_avant, afficher(*acq->avant));
   }
@@ -221,7 +282,7 @@ void remplir(etat_panneau& e) {
   LVCOLUMNW col{};
   col.mask = LVCF_TEXT | LVCF_SUBITEM | LVCF_FMT;
   for (int k = 0; k <= nombre_emplacements; ++k) {
-    std::wstring t = k == 0 ? L"binary slot" : std::to_wstring(premier_emplacement + k - 1);
+    std::wstring t = k == 0 ? L"slot" : std::to_wstring(premier_emplacement + k - 1);
     col.pszText = t.data();
     col.iSubItem = k;
     col.fmt = k == 0 ? LVCFMT_LEFT : LVCFMT_RIGHT;
@@ -232,12 +293,6 @@ void remplir(etat_panneau& e) {
   std::wstring relu = L"read back";
   it.pszText = relu.data();
   SendMessageW(table, LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&it));
-}
-
-void dire(etat_panneau& e, const std::string& m, bool refus = false) {
-  e.avis_refus = refus;
-  poser_texte(e, id_avis, m);
-  InvalidateRect(GetDlgItem(e.h, id_avis), nullptr, TRUE);
 }
 
 void ecrire_analogique(etat_panneau& e) {
@@ -283,7 +338,8 @@ std::optional<demande_run> lire_champs(etat_panneau& e) {
   d.f.separateur = IsDlgButtonChecked(e.h, id_point_virgule) == BST_CHECKED ? ';' : ',';
   d.f.bom = IsDlgButtonChecked(e.h, id_bom) == BST_CHECKED || d.f.separateur == ';';
   d.frequence = frequence_choisie(e);
-  for (auto [id, nom, cible] : {std::tuple{id_debut, "Start when", &d.debut}, std::tuple{id_fin, "Stop when", &d.fin}}) {
+  for (auto [id, nom, cible] :
+       {std::tuple{id_debut, "Start when", &d.debut}, std::tuple{id_fin, "Stop when", &d.fin}}) {
     const std::string t = texte_de(e.h, id);
     if (t.find_first_not_of(' ') == std::string::npos) continue;
     const lecture_condition l = lire_condition(t);
@@ -375,6 +431,18 @@ LRESULT CALLBACK liste_sans_touches(HWND h, UINT m, WPARAM w, LPARAM l, UINT_PTR
   return m == WM_GETDLGCODE ? r & ~(DLGC_WANTALLKEYS | DLGC_WANTTAB) : r;
 }
 
+// The banner in the warning colours: an edge, then its text wrapped over the rows the layout gave it.
+void dessiner_banniere(const etat_panneau& e, HDC dc, RECT r) {
+  panneau::remplir(dc, r, e.pal.fond_avertissement);
+  const marges_banniere m = marges_de_banniere(e.dpi);
+  panneau::remplir(dc, {r.left, r.top, r.left + mise_a_l_echelle(4, e.dpi), r.bottom}, e.pal.bord_avertissement);
+  const auto t = e.textes.find(id_banniere);
+  if (t == e.textes.end()) return;
+  selection police(dc, e.police, false);
+  ecrire(dc, {r.left + m.gauche, r.top + m.haut, r.right - m.droite, r.bottom - m.haut}, t->second, e.pal.avertissement,
+         format_paragraphe);
+}
+
 void peindre(HWND parent, int id, HDC dc, RECT r) {
   etat_panneau* e = etat_de(parent);
   if (!e) return;
@@ -401,6 +469,7 @@ LRESULT CALLBACK procedure(HWND h, UINT m, WPARAM w, LPARAM l) {
       preparer_couleurs(*e);
       remplir(*e);
       preparer_dpi(*e, dpi_fenetre(h));
+      e->pret = true;
       proposer_nom_journal(*e);
       for (int c = 0; c < nombre_ea; ++c) e->barres[c] = donnees_barre(*e, c);
       e->run_de_lancement = au_lancement.initial.has_value();
@@ -422,11 +491,25 @@ LRESULT CALLBACK procedure(HWND h, UINT m, WPARAM w, LPARAM l) {
       if (f) SetFocus(f);
       return 0;
     }
-    case WM_GETMINMAXINFO: {
-      auto* mm = reinterpret_cast<MINMAXINFO*>(l);
-      const UINT d = e ? e->dpi : dpi_fenetre(h);
-      mm->ptMinTrackSize = {mise_a_l_echelle(640, d), mise_a_l_echelle(480, d)};
-      return 0;
+    // The smallest size the layout fits: for the sizing the system does, and
+    // held against any other move (a program's SetWindowPos, the X server's
+    // configure events), whether a window manager is there or not. Before the
+    // controls are measured (the window's creation), none.
+    case WM_GETMINMAXINFO:
+      if (e && e->pret) {
+        const SIZE t = taille_minimale(*e);
+        reinterpret_cast<MINMAXINFO*>(l)->ptMinTrackSize = {t.cx, t.cy};
+        return 0;
+      }
+      break;
+    case WM_WINDOWPOSCHANGING: {
+      auto* p = reinterpret_cast<WINDOWPOS*>(l);
+      if (e && e->pret && !(p->flags & SWP_NOSIZE) && !IsIconic(h) && !IsZoomed(h)) {
+        const SIZE t = taille_minimale(*e);
+        p->cx = std::max<int>(p->cx, t.cx);
+        p->cy = std::max<int>(p->cy, t.cy);
+      }
+      break;
     }
     case WM_DPICHANGED: {
       preparer_dpi(*e, HIWORD(w));
@@ -441,18 +524,13 @@ LRESULT CALLBACK procedure(HWND h, UINT m, WPARAM w, LPARAM l) {
       if (e) {
         preparer_couleurs(*e);
         if (m == WM_SETTINGCHANGE) preparer_dpi(*e, e->dpi);
-        disposer_controles(*e);
+        if (!tenir_le_minimum(*e)) disposer_controles(*e);
         RedrawWindow(h, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_ERASE);
       }
       break;
     case WM_CTLCOLORSTATIC: {
       const int id = GetDlgCtrlID(reinterpret_cast<HWND>(l));
       HDC dc = reinterpret_cast<HDC>(w);
-      if (id == id_banniere) {
-        SetTextColor(dc, GetSysColor(COLOR_INFOTEXT));
-        SetBkColor(dc, GetSysColor(COLOR_INFOBK));
-        return reinterpret_cast<LRESULT>(e->brosse_avis);
-      }
       if (id == id_avis && e->avis_refus) {
         SetTextColor(dc, e->pal.erreur);
         SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
@@ -464,6 +542,12 @@ LRESULT CALLBACK procedure(HWND h, UINT m, WPARAM w, LPARAM l) {
         return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
       }
       break;
+    }
+    case WM_DRAWITEM: {
+      const auto* d = reinterpret_cast<const DRAWITEMSTRUCT*>(l);
+      if (!e || d->CtlID != id_banniere) break;
+      dessiner_banniere(*e, d->hDC, d->rcItem);
+      return TRUE;
     }
     case WM_COMMAND:
       if (e) commander(*e, LOWORD(w), HIWORD(w));
@@ -484,7 +568,7 @@ LRESULT CALLBACK procedure(HWND h, UINT m, WPARAM w, LPARAM l) {
       if (e) {
         DeleteObject(e->police);
         DeleteObject(e->grasse);
-        DeleteObject(e->brosse_avis);
+        DeleteDC(e->mesure);
       }
       break;
   }
@@ -495,10 +579,17 @@ etat_panneau etat;
 
 }  // namespace
 
+void revoir_disposition(etat_panneau& e) {
+  if (!e.pret) return;
+  if (options_pour(e, client_de(e)) == e.disposition) return;
+  // Growing the window lays it out again.
+  if (!tenir_le_minimum(e)) disposer_controles(e);
+}
+
 std::string bilan_lancement() { return etat.bilan_lancement; }
 
 HWND ouvrir_fenetre(HINSTANCE instance, moteur& m, const reglages_acquisition* acq, std::optional<run> initial,
-                   int affichage) {
+                    int affichage) {
   etat_panneau& e = etat;
   e.instance = instance;
   e.m = &m;
@@ -516,22 +607,22 @@ HWND ouvrir_fenetre(HINSTANCE instance, moteur& m, const reglages_acquisition* a
   c.lpszClassName = classe_fenetre;
   if (!RegisterClassExW(&c)) return nullptr;
   const UINT dpi = dpi_systeme();
-  constexpr DWORD style = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
-  constexpr DWORD etendu = WS_EX_CONTROLPARENT;
-  // Roomy where the screen allows, never beyond it, never below 640x480.
+  // Roomy where the screen allows, never beyond it; then at least the
+  // smallest size the layout fits, once the controls are measured.
   RECT travail{0, 0, mise_a_l_echelle(1024, dpi), mise_a_l_echelle(768, dpi)};
   SystemParametersInfoW(SPI_GETWORKAREA, 0, &travail, 0);
-  const SIZE taille = {
-      std::max(mise_a_l_echelle(640, dpi), std::min<int>(mise_a_l_echelle(960, dpi), travail.right - travail.left)),
-      std::max(mise_a_l_echelle(480, dpi), std::min<int>(mise_a_l_echelle(680, dpi), travail.bottom - travail.top))};
-  HWND h = CreateWindowExW(etendu, classe_fenetre, en_utf16("gameport panel: " + m.s.n.titre).c_str(), style,
-                           CW_USEDEFAULT, CW_USEDEFAULT, taille.cx, taille.cy, nullptr, nullptr, instance, &e);
+  const SIZE taille = {std::min<int>(mise_a_l_echelle(960, dpi), travail.right - travail.left),
+                       std::min<int>(mise_a_l_echelle(680, dpi), travail.bottom - travail.top)};
+  HWND h =
+      CreateWindowExW(style_etendu, classe_fenetre, en_utf16("gameport panel: " + m.s.n.titre).c_str(), style_fenetre,
+                      CW_USEDEFAULT, CW_USEDEFAULT, taille.cx, taille.cy, nullptr, nullptr, instance, &e);
   if (!h) {
     const DWORD erreur = GetLastError();
     arreter(m);  // started by WM_CREATE before the window was refused
     SetLastError(erreur);
     return nullptr;
   }
+  tenir_le_minimum(e);
   ShowWindow(h, affichage);
   UpdateWindow(h);
   return h;

@@ -17,6 +17,10 @@ std::string sans_mnemonique(const std::string& nom) {
   return t;
 }
 
+std::string texte_bascule(const noms& n, int canal) {
+  return "&" + std::to_string(canal) + "  " + sans_mnemonique(n.sb[canal]);
+}
+
 std::string valeur(const echantillon& e, int canal) { return texte_lecture(e.r.ead[canal]); }
 
 std::string extreme(const extremes& x, int canal, bool haut) {
@@ -62,7 +66,8 @@ std::string ligne_manette(const publication& p) {
 std::string banniere(const publication& p, bool simulation_choisie, std::optional<double> instant) {
   const echantillon& e = p.e;
   if (e.simulee) {
-    std::string t = (simulation_choisie ? raison_simulation(e.reelle) + " " : std::string()) + commun::banniere(instant);
+    std::string t =
+        (simulation_choisie ? raison_simulation(e.reelle) + " " : std::string()) + commun::banniere(instant);
     if (!e.p.repond) t += " The simulated joystick is unplugged: the readings are what a host sees without one.";
     return t;
   }
@@ -95,6 +100,14 @@ etat_barre barre_etat(const etat_run& r, double maintenant, const std::string& d
   b.parties[3] = format("%.1f s", std::max(0.0, maintenant - r.debut));
   b.parties[4] = pluriel(r.manques, "missed", "missed");
   return b;
+}
+
+std::string resume_journal(const etat_run& r) {
+  if (r.fin == fin_run::ecriture) return "stopped by a write error";
+  const std::string debut = r.commence ? "wrote " + pluriel(r.rangs, "sample", "samples") +
+                                             format(" in %.1f s", r.rangs ? r.dernier - r.premier : 0.0)
+                                       : debut_run(r);
+  return debut + ", " + fin_du_run(r, "Stop log");
 }
 
 }  // namespace panneau

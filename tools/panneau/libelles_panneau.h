@@ -12,6 +12,8 @@ namespace panneau {
 
 // A name for a control label: '&' doubled, so that it shows as itself.
 std::string sans_mnemonique(const std::string& nom);
+// A binary output's toggle: its number as the mnemonic, then its name.
+std::string texte_bascule(const commun::noms& n, int canal);
 
 // An analog input's reading; the lowest or highest seen, in the short form ("" before any).
 std::string valeur(const commun::echantillon& e, int canal);
@@ -41,5 +43,7 @@ struct etat_barre {
   std::string parties[parties_etat];
 };
 etat_barre barre_etat(const commun::etat_run& r, double maintenant, const std::string& dernier);
+// A run that ended, in short for the status bar: "wrote 52 samples in 5.2 s, ended by Stop log".
+std::string resume_journal(const commun::etat_run& r);
 
 }  // namespace panneau

@@ -8,6 +8,7 @@
 #include "controle_dessine.h"
 #include "horloge.h"
 #include "manette.h"
+#include "pinceaux.h"
 #include "plateforme.h"
 #include "bilan_journal.h"
 #include "libelles_panneau.h"
@@ -51,24 +52,36 @@ bool trainee_mobile(const croix& x) {
 // dispatches costs several trips to its server, and a frame holds a dozen.
 void redessiner(etat_panneau& e, int id) { peindre_maintenant(GetDlgItem(e.h, id)); }
 
+// The status bar: the log's state, its file's path shortened in the middle
+// when the part has no room for it, and the figures, whose parts widen for a
+// text wider than they are.
 void montrer_journal(etat_panneau& e) {
   const etat_run& j = e.vue.run;
+  const bool actif = j.existe && !j.fin;
+  if (actif != e.journal_actif) {
+    e.journal_actif = actif;
+    if (!actif && e.renouveler_nom) proposer_nom_journal(e);
+    for (int id : ids_reglages_journal) activer(e, id, !actif);
+    activer(e, id_arreter, actif);
+    poser_parties(e);
+  }
   const etat_barre b = barre_etat(j, e.vue.e.t, e.dernier_journal);
   HWND barre = GetDlgItem(e.h, id_etat);
-  for (int k = 0; k < parties_etat; ++k) {
-    const std::wstring t = en_utf16(b.parties[k]);
+  bool elargir = false;
+  for (int k = 0; k < (actif ? parties_etat : 1); ++k) {
+    std::wstring t = en_utf16(b.parties[k]);
     std::wstring& avant = e.textes[id_etat * 100 + k];
-    if (t != avant) {
-      SendMessageW(barre, SB_SETTEXTW, static_cast<WPARAM>(k), reinterpret_cast<LPARAM>(t.c_str()));
-      avant = t;
+    if (t == avant) continue;
+    avant = t;
+    if (k == 0) {
+      t = raccourcir_chemin(e.mesure, e.police, t, en_utf16(j.chemin), e.place_etat);
+    } else if (const int l = largeur_texte(e.mesure, e.police, t) + mise_a_l_echelle(12, e.dpi); l > e.parties[k]) {
+      e.parties[k] = l;
+      elargir = true;
     }
+    SendMessageW(barre, SB_SETTEXTW, static_cast<WPARAM>(k), reinterpret_cast<LPARAM>(t.c_str()));
   }
-  const bool actif = j.existe && !j.fin;
-  if (actif == e.journal_actif) return;
-  e.journal_actif = actif;
-  if (!actif && e.renouveler_nom) proposer_nom_journal(e);
-  for (int id : ids_reglages_journal) activer(e, id, !actif);
-  activer(e, id_arreter, actif);
+  if (elargir) poser_parties(e);
 }
 
 }  // namespace
@@ -92,6 +105,36 @@ void proposer_nom_journal(etat_panneau& e) {
   e.nom_propose = nom_journal(dossier_documents(), maintenant);
   e.renouveler_nom = false;
   poser_texte(e, id_journal_fichier, e.nom_propose);
+}
+
+void dire(etat_panneau& e, const std::string& texte, bool refus) {
+  const bool couleur = refus != e.avis_refus;
+  e.avis_refus = refus;
+  if (poser_texte(e, id_avis, texte))
+    revoir_disposition(e);
+  else if (couleur)
+    InvalidateRect(GetDlgItem(e.h, id_avis), nullptr, TRUE);
+}
+
+void poser_parties(etat_panneau& e) {
+  HWND barre = GetDlgItem(e.h, id_etat);
+  RECT r;
+  GetClientRect(barre, &r);
+  // The last part holds the size grip too.
+  const int grip = metrique(SM_CXVSCROLL, e.dpi);
+  int bords[parties_etat];
+  const int n = e.journal_actif ? parties_etat : 1;
+  int x = r.right - grip;
+  for (int k = n - 1; k >= 1; --k) {
+    x -= e.parties[k];
+    bords[k - 1] = x;
+  }
+  bords[n - 1] = -1;
+  SendMessageW(barre, SB_SETPARTS, static_cast<WPARAM>(n), reinterpret_cast<LPARAM>(bords));
+  const int place = (n > 1 ? bords[0] : r.right - grip) - mise_a_l_echelle(12, e.dpi);
+  // The parts' texts set again at the next sample, the first one for its room.
+  e.place_etat = place;
+  for (int k = 0; k < parties_etat; ++k) e.textes.erase(id_etat * 100 + k);
 }
 
 bool poser_texte(etat_panneau& e, int id, const std::string& utf8) {
@@ -178,12 +221,10 @@ void montrer(etat_panneau& e, publication p) {
 
   // The joystick, the banner and what the layout shows.
   poser_texte(e, id_manette, ligne_manette(v));
-  const std::string b = banniere(v, e.m->s.simulation_choisie, e.m->s.instant);
-  poser_texte(e, id_banniere, b);
-  const options_disposition o{!b.empty(), v.e.simulee};
-  if (o.banniere != e.disposition.banniere || o.appels != e.disposition.appels) {
-    e.disposition = o;
-    SendMessageW(e.h, WM_SIZE, 0, 0);
+  const bool banniere_changee = poser_texte(e, id_banniere, banniere(v, e.m->s.simulation_choisie, e.m->s.instant));
+  if (banniere_changee || v.e.simulee != e.appels_montres) {
+    e.appels_montres = v.e.simulee;
+    revoir_disposition(e);
   }
   cocher(e, id_simuler, v.e.simulee);
   activer(e, id_brancher, v.e.simulee);
@@ -253,23 +294,24 @@ void montrer(etat_panneau& e, publication p) {
   if (v.e.simulee) {
     std::string appels;
     for (const std::string& a : v.appels) appels += (appels.empty() ? "" : "\r\n") + a;
+    // The newest call in view: the caret after the last one, and the list scrolled to it.
     if (poser_texte(e, id_appels, appels.empty() ? "none yet" : appels)) {
       HWND liste = GetDlgItem(e.h, id_appels);
-      SendMessageW(liste, EM_SETSEL, static_cast<WPARAM>(-1), -1);
+      const WPARAM fin = static_cast<WPARAM>(GetWindowTextLengthW(liste));
+      SendMessageW(liste, EM_SETSEL, fin, static_cast<LPARAM>(fin));
       SendMessageW(liste, EM_SCROLLCARET, 0, 0);
     }
   }
 
-  // What happened, and the log.
-  if (!v.avis.empty()) {
-    e.avis_refus = v.avis.back().refus;
-    if (!poser_texte(e, id_avis, v.avis.back().texte)) InvalidateRect(GetDlgItem(e.h, id_avis), nullptr, TRUE);
-  }
+  // What happened, and the log: in the status bar in short, in the notice line in full.
+  if (!v.avis.empty()) dire(e, v.avis.back().texte, v.avis.back().refus);
   if (fin_run) {
     const etat_run& r = v.run;
-    e.dernier_journal = r.fin == commun::fin_run::ecriture ? "stopped by a write error" : bilan_run(r, "Stop log");
-    // One line in the status bar.
-    for (std::size_t i; (i = e.dernier_journal.find('\n')) != std::string::npos;) e.dernier_journal.replace(i, 1, "; ");
+    e.dernier_journal = resume_journal(r);
+    std::string bilan =
+        "last log: " + (r.fin == commun::fin_run::ecriture ? echec_ecriture(r) : bilan_run(r, "Stop log"));
+    for (std::size_t i; (i = bilan.find('\n')) != std::string::npos;) bilan.replace(i, 1, "; ");
+    dire(e, bilan, r.fin == commun::fin_run::ecriture);
   }
   montrer_journal(e);
   if (fin_run) terminer_run(e, v.run);

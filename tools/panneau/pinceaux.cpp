@@ -1,5 +1,7 @@
 #include "pinceaux.h"
 
+#include <algorithm>
+
 namespace panneau {
 
 void remplir(HDC dc, const RECT& r, COLORREF c) {
@@ -43,6 +45,45 @@ void ecrire(HDC dc, const RECT& r, const std::wstring& t, COLORREF c, UINT forma
 void ligne(HDC dc, int x0, int y0, int x1, int y1) {
   MoveToEx(dc, x0, y0, nullptr);
   LineTo(dc, x1, y1);
+}
+
+int largeur_texte(HDC dc, HFONT f, const std::wstring& t) {
+  HGDIOBJ avant = SelectObject(dc, f);
+  SIZE s{};
+  GetTextExtentPoint32W(dc, t.c_str(), static_cast<int>(t.size()), &s);
+  SelectObject(dc, avant);
+  return s.cx;
+}
+
+int rangs_texte(HDC dc, HFONT f, const std::wstring& t, int largeur) {
+  if (t.empty()) return 0;
+  HGDIOBJ avant = SelectObject(dc, f);
+  const TEXTMETRICW tm = metriques(dc);
+  RECT r{0, 0, std::max(1, largeur), 0};
+  DrawTextW(dc, t.c_str(), static_cast<int>(t.size()), &r, format_paragraphe | DT_CALCRECT);
+  SelectObject(dc, avant);
+  return tm.tmHeight > 0 ? (r.bottom - r.top + tm.tmHeight - 1) / tm.tmHeight : 1;
+}
+
+std::wstring raccourcir_chemin(HDC dc, HFONT f, const std::wstring& t, const std::wstring& chemin, int largeur) {
+  const std::size_t ou = chemin.empty() ? std::wstring::npos : t.find(chemin);
+  if (ou == std::wstring::npos || largeur_texte(dc, f, t) <= largeur) return t;
+  // Keeping k of the path's characters: the file's name first, then two thirds of them from its end.
+  const std::size_t barre = chemin.find_last_of(L"\\/"), nom = barre == std::wstring::npos ? 0 : chemin.size() - barre;
+  auto garder = [&](std::size_t k) {
+    const std::size_t fin = k <= nom ? k : std::max(nom, (2 * k + 2) / 3), debut = k - fin;
+    return t.substr(0, ou) + chemin.substr(0, debut) + L"\u2026" + chemin.substr(chemin.size() - fin) +
+           t.substr(ou + chemin.size());
+  };
+  std::size_t bas = 0, haut = chemin.size() - 1;  // the most kept that fits lies in [bas, haut]
+  while (bas < haut) {
+    const std::size_t k = (bas + haut + 1) / 2;
+    if (largeur_texte(dc, f, garder(k)) <= largeur)
+      bas = k;
+    else
+      haut = k - 1;
+  }
+  return garder(bas);
 }
 
 }  // namespace panneau

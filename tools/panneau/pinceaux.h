@@ -1,6 +1,6 @@
 #pragma once
 // GDI helpers for the drawings: objects selected for a scope, filled shapes,
-// text in a box.
+// text in a box, and texts measured.
 #include <windows.h>
 
 #include <string>
@@ -35,5 +35,16 @@ void cadre(HDC dc, const RECT& r, COLORREF c);
 HPEN stylo(COLORREF c, int largeur, int style = PS_SOLID);
 void ecrire(HDC dc, const RECT& r, const std::wstring& t, COLORREF c, UINT format);
 void ligne(HDC dc, int x0, int y0, int x1, int y1);
+
+// How a static control and the banner wrap their texts: between words, and
+// inside a word too long for a row.
+inline constexpr UINT format_paragraphe = DT_LEFT | DT_WORDBREAK | DT_EDITCONTROL | DT_EXPANDTABS | DT_NOPREFIX;
+// A text's width in a font; the rows it takes wrapped at a width (0 for none).
+int largeur_texte(HDC dc, HFONT f, const std::wstring& t);
+int rangs_texte(HDC dc, HFONT f, const std::wstring& t, int largeur);
+// A one-line text that holds a path, made to fit a width by cutting the
+// path's middle (its end, the file's name, kept longest); as it is if it
+// fits or holds no such path.
+std::wstring raccourcir_chemin(HDC dc, HFONT f, const std::wstring& t, const std::wstring& chemin, int largeur);
 
 }  // namespace panneau
