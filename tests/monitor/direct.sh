@@ -42,17 +42,18 @@ attendre '^  analog 0  sortie analogique fictive +real 2 +integer 2$' "+ twice"
 touche -
 attendre '^  analog 0  sortie analogique fictive +real 1 +integer 1$' "- once"
 
-# a: a typed value; a text that is no number changes nothing.
+# a: a typed value; Enter sends the line, a text that is no number changes
+# nothing, Esc cancels.
 touche a
-attendre '^analog output value: _' "a opens the prompt"
+attendre '^analog output value:  +Enter sets it, Esc cancels$' "a opens the prompt"
 touche -l -- '-3.5'
-attendre '^analog output value: -3\.5_' "typed text echoes"
+attendre '^analog output value: -3\.5  +Enter sets it' "typed text echoes"
 touche Enter
 attendre '^  analog 0  sortie analogique fictive +real -3\.5 +integer -4$' "typed value set"
 touche a
-touche -l 'abc'
+touche -l '1.2.3'
 touche Enter
-attendre "^> not a number: 'abc'" "a text that is no number"
+attendre "^> not a number: '1\.2\.3': not a decimal number" "a text that is no number"
 attendre '^  analog 0  sortie analogique fictive +real -3\.5 +integer -4$' "the value stays"
 touche a
 touche -l '9'
@@ -85,15 +86,67 @@ for c in "${cas[@]}"; do
   attendre "^  analog 0  sortie analogique fictive +real $reel +integer $entier\$" "typed '$tape' shown"
   attendre "^> analog output 0 $message" "typed '$tape' message"
 done
-# Refused, with the reason; the value stays.
-for c in "0x10|decimal numbers only" "2,5|the decimal separator is '\\.', not ','" "7 |nothing may follow the number"; do
+# Refused by the library, with the reason; the value stays.
+for c in "7 |nothing may follow the number" "-|no digits" "|no number given"; do
   IFS='|' read -r tape raison <<<"$c"
   touche a
-  touche -l -- "$tape"
+  [[ -n "$tape" ]] && touche -l -- "$tape"
   touche Enter
   attendre "^> not a number: '$tape': $raison" "typed '$tape' refused"
 done
 attendre '^  analog 0  sortie analogique fictive +real 2\.50000000000000E\+0020 ' "the refused values change nothing"
+
+# A character outside the number syntax is refused as it is typed, with the
+# reason, and left out; q does not quit while a value is typed.
+for c in "x|'x' refused: only 0-9 \. e E \+ - and blanks" ",|',' refused: the decimal separator is '\.'" \
+  "q|'q' refused: only 0-9"; do
+  IFS='|' read -r car raison <<<"$c"
+  touche a
+  touche -l -- "2$car"
+  attendre "^analog output value: 2  +$raison" "'$car' refused as typed"
+  touche -l 5
+  attendre '^analog output value: 25  +Enter sets it' "typing on after '$car' was refused"
+  touche Escape
+  attendre '^> cancelled' "'$car' refused: Esc cancels"
+done
+[[ -f "$tmp/code" ]] && echec "q typed in a value quit the monitor"
+
+# The whole line is read, however long: 55 characters whose first 17 are
+# 100 000 times too large alone.
+touche a
+touche -l -- '3.14159265358979323846264338327950288419716939937510e-5'
+touche Enter
+attendre '^  analog 0  sortie analogique fictive +real 0\.000031415926535897935 +integer 0$' "a 55-character value"
+# A line longer than the window scrolls around the cursor, with its cut ends shown.
+touche a
+touche -l -- "1$(printf '0%.0s' $(seq 149))"
+attendre '^analog output value: …0+   Enter sets it' "a 150-character line, its start cut"
+touche -l $'\e[H'  # Home, as xterm sends it
+attendre '^analog output value: 10+…  Enter sets it' "Home: its end cut"
+touche Enter
+attendre '^  analog 0  sortie analogique fictive +real 1\.00000000000000E\+0149 +integer 2147483647$' "a 150-character value"
+
+# Edited in the middle: Home, End, Left, Right, Backspace and Delete, and
+# Ctrl+A and Ctrl+E for terminals whose Home and End do not come through; the
+# console's cursor stands where the next character goes.
+touche a
+touche -l '2.5e3'
+touche -l $'\e[H'
+touche -l -- '-'
+touche -l $'\e[F'  # End
+touche BSpace
+touche -l '1'
+touche Left Left DC  # the e
+touche C-a Right DC C-e
+touche -l '0'
+touche Left Left
+attendre '^analog output value: -\.510  +Enter sets it' "a text edited in the middle"
+ligne=$(ecran | grep -n '^analog output value: ' | cut -d: -f1)
+[[ "$(tmux_ display -p -t vue '#{cursor_flag} #{cursor_x} #{cursor_y}')" == "1 24 $((ligne - 1))" ]] ||
+  echec "the cursor is not on the '1' of -.510: $(tmux_ display -p -t vue '#{cursor_flag} #{cursor_x} #{cursor_y}')"
+touche Enter
+attendre '^  analog 0  sortie analogique fictive +real -0\.51 +integer -1$' "the edited value set"
+[[ "$(tmux_ display -p -t vue '#{cursor_flag}')" == 0 ]] || echec "the cursor still shows once the value is set"
 
 # j unplugs the simulated joystick: said plainly, no readings shown as real;
 # plugged in again, the monitor says so and reads it, without a restart.

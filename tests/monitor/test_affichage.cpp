@@ -1,11 +1,14 @@
 // The monitor's pure formatting on its own: the layout by rank, the keys
-// line, and the table from a publication. The scripts test the same through
-// the program.
+// line, a cut line, the line a value is typed in, and the table from a
+// publication. The scripts test the same through the program.
 #include <gtest/gtest.h>
+#include <windows.h>
 
 #include "fixtures.h"
 #include "lignes.h"
+#include "saisie.h"
 #include "tableau.h"
+#include "texte.h"
 #include "touches.h"
 
 namespace {
@@ -47,6 +50,134 @@ TEST(LigneTouches, ShortWordsThenFewerKeysButQuitStays) {
   EXPECT_EQ(moniteur::ligne_touches(t, 8), "q quit");
 }
 
+TEST(ALargeur, ACutLineEndsWithAnEllipsisAndKeepsItsWidth) {
+  using moniteur::ligne, moniteur::morceau, moniteur::style;
+  ligne l("SIMULATED JOYSTICK", style::alerte);
+  l += morceau{" (calls shown)", style::attenue};
+  const struct {
+    std::size_t n;
+    bool ascii;
+    std::string texte;
+  } cas[] = {
+      {40, false, "SIMULATED JOYSTICK (calls shown)        "},  // padded
+      {32, false, "SIMULATED JOYSTICK (calls shown)"},          // exactly
+      {31, false, "SIMULATED JOYSTICK (calls show…"},
+      {31, true, "SIMULATED JOYSTICK (calls sh..."},
+      {19, false, "SIMULATED JOYSTICK…"},  // the cut at the end of the first run
+      {1, false, "…"},
+      {2, true, ".."},
+  };
+  for (const auto& c : cas) {
+    const ligne r = moniteur::a_largeur(l, c.n, c.ascii);
+    EXPECT_EQ(moniteur::texte(r), c.texte) << c.n << (c.ascii ? " ascii" : "");
+    EXPECT_EQ(commun::largeur(moniteur::texte(r)), c.n);
+  }
+  // The ellipsis takes the style of what it ends.
+  EXPECT_EQ(moniteur::a_largeur(l, 31).morceaux.back().s, style::attenue);
+  EXPECT_EQ(moniteur::a_largeur(l, 10).morceaux.back().s, style::alerte);
+  // A wide character that does not fit before the mark leaves a blank.
+  EXPECT_EQ(moniteur::texte(moniteur::a_largeur(ligne("ab日cd"), 4)), "ab …");
+}
+
+// Types each character of a text as its key.
+void taper_texte(moniteur::saisie& s, const std::string& t) {
+  for (char c : t) moniteur::taper(s, static_cast<wchar_t>(c), 0);
+}
+
+TEST(Saisie, EditsInTheMiddleAndSendsTheWholeText) {
+  moniteur::saisie s;
+  using moniteur::issue_saisie;
+  taper_texte(s, "2.5e3");
+  moniteur::taper(s, 0, VK_HOME);
+  taper_texte(s, "-");
+  moniteur::taper(s, 0, VK_END);
+  moniteur::taper(s, 8, VK_BACK);
+  taper_texte(s, "1");
+  moniteur::taper(s, 0, VK_LEFT);
+  moniteur::taper(s, 0, VK_LEFT);
+  moniteur::taper(s, 0, VK_DELETE);  // the e
+  EXPECT_EQ(s.texte, "-2.51");
+  moniteur::taper(s, 1, 'A');  // Ctrl+A: home
+  moniteur::taper(s, 0, VK_RIGHT);
+  moniteur::taper(s, 0, VK_DELETE);
+  moniteur::taper(s, 5, 'E');  // Ctrl+E: end
+  taper_texte(s, "0");
+  EXPECT_EQ(s.texte, "-.510");
+  EXPECT_EQ(s.curseur, 5u);
+  // At the ends nothing moves and nothing is erased.
+  moniteur::taper(s, 0, VK_DELETE);
+  moniteur::taper(s, 0, VK_RIGHT);
+  EXPECT_EQ(s.texte, "-.510");
+  EXPECT_EQ(moniteur::taper(s, 0, VK_RETURN), issue_saisie::envoyee);
+  EXPECT_EQ(moniteur::taper(s, 27, VK_ESCAPE), issue_saisie::annulee);
+
+  // A long text is kept whole, however long.
+  moniteur::saisie l;
+  const std::string longue = "3.14159265358979323846264338327950288419716939937510e-5" + std::string(200, '0');
+  taper_texte(l, longue);
+  EXPECT_EQ(l.texte, longue);
+}
+
+TEST(Saisie, RefusesWhatIsNotPartOfANumberWithTheReason) {
+  moniteur::saisie s;
+  taper_texte(s, "1");
+  const struct {
+    wchar_t c;
+    std::string raison;
+  } cas[] = {
+      {L'x', "'x' refused: only 0-9 . e E + - and blanks"},
+      {L',', "',' refused: the decimal separator is '.'"},
+      {L'q', "'q' refused: only 0-9 . e E + - and blanks"},  // q does not quit while a value is typed
+      {L'\u00e9', "'\xc3\xa9' refused: only 0-9 . e E + - and blanks"},
+  };
+  for (const auto& c : cas) {
+    EXPECT_EQ(moniteur::taper(s, c.c, 0), moniteur::issue_saisie::suite);
+    EXPECT_EQ(s.refus, c.raison);
+    EXPECT_EQ(s.texte, "1");
+    EXPECT_NE(moniteur::texte(moniteur::montrer(s, 79, false).l).find(c.raison), std::string::npos);
+  }
+  moniteur::taper(s, 0, VK_SHIFT);  // a key that types nothing leaves the reason shown
+  EXPECT_FALSE(s.refus.empty());
+  taper_texte(s, "e+5 ");
+  EXPECT_EQ(s.texte, "1e+5 ");
+  EXPECT_TRUE(s.refus.empty());
+}
+
+TEST(Saisie, ALongTextScrollsAroundTheCursor) {
+  moniteur::saisie s;
+  taper_texte(s, "1" + std::string(98, '0') + "9");  // 100 characters
+  for (bool ascii : {false, true}) {
+    const std::string gauche = ascii ? "<" : "…", droite = ascii ? ">" : "…";
+    // At the end: the text's end and the cursor after it, the start cut.
+    moniteur::vue_saisie v = moniteur::montrer(s, 79, ascii);
+    std::string t = moniteur::texte(v.l);
+    EXPECT_EQ(commun::largeur(t), 79u) << t;
+    EXPECT_EQ(t.rfind("analog output value: " + gauche + "000", 0), 0u) << t;
+    EXPECT_NE(t.find("09   Enter sets it, Esc cancels"), std::string::npos) << t;
+    EXPECT_EQ(v.colonne, 79u - std::string("  Enter sets it, Esc cancels").size() - 1) << t;
+    // At the start: its beginning, the end cut.
+    s.curseur = 0;
+    v = moniteur::montrer(s, 79, ascii);
+    t = moniteur::texte(v.l);
+    EXPECT_EQ(t.rfind("analog output value: 1000", 0), 0u) << t;
+    EXPECT_NE(t.find("0" + droite + "  Enter sets it"), std::string::npos) << t;
+    EXPECT_EQ(v.colonne, 21u);
+    // In the middle: both ends cut, the cursor on neither mark, the character under it shown.
+    s.texte[50] = '5';
+    s.curseur = 50;
+    v = moniteur::montrer(s, 60, ascii);
+    t = moniteur::texte(v.l);
+    const std::wstring large = commun::en_utf16(t);
+    ASSERT_LT(v.colonne, large.size());
+    EXPECT_EQ(large[v.colonne], L'5') << t;
+    EXPECT_EQ(t.rfind("value: " + gauche, 0), 0u) << t;
+    EXPECT_NE(t.find(droite + "  Enter sets it"), std::string::npos) << t;
+    EXPECT_LE(commun::largeur(t), 60u) << t;
+    s.texte[50] = '0';
+    s.curseur = s.texte.size();
+  }
+}
+
 TEST(Tableau, WhatTheDeviceLacksShowsAsAbsentNotAsARealZero) {
   noms n;
   for (int c = 0; c < nombre_ea; ++c) n.ea[c] = std::string("joystick ") + "XYZRUV?"[c];
@@ -69,6 +200,12 @@ TEST(Tableau, WhatTheDeviceLacksShowsAsAbsentNotAsARealZero) {
   EXPECT_NE(ligne_de("  2 joystick Z").find("absent on this joystick"), std::string::npos);
   EXPECT_NE(ligne_de("  6 joystick ?").find("absent on this joystick"), std::string::npos);
   EXPECT_NE(ligne_de("  bouton 3").find("PRESSED         bouton 8    absent"), std::string::npos);
+  // A snapshot shows no range seen, nor says it.
+  EXPECT_EQ(ligne_de("  Gauges from 0 to 256: "), "  Gauges from 0 to 256: █ reading  | middle  · the scale");
+  EXPECT_EQ(moniteur::legende_jauge(false, 100, true),
+            "  Gauges from 0 to 256: █ reading  | middle  < > lowest and highest seen  ─ range seen  · the rest");
+  EXPECT_EQ(moniteur::legende_jauge(true, 60, true),
+            "  # reading  | middle  < > lowest, highest seen  - between  . the rest");
   p.e.p = {false, 167};  // no answer: no reading, present or not
   decider(p.e, p.caps);
   t = moniteur::instantane(moniteur::contexte_vue{n, dll, p, nullptr, false, false, false, std::nullopt});

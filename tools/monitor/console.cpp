@@ -32,17 +32,53 @@ bool fenetre(HANDLE h, SHORT& haut, taille& t, WORD* attributs = nullptr) {
   return t.colonnes > 1 && t.lignes > 0;
 }
 
+void montrer_curseur(cadre& c, bool oui) {
+  CONSOLE_CURSOR_INFO i = c.curseur;
+  i.bVisible = oui;
+  SetConsoleCursorInfo(c.sortie, &i);
+  c.curseur_montre = oui;
+}
+
 WORD attribut(const cadre& c, moniteur::style s) {
   if (!c.couleurs) return c.attributs;
   const WORD fond = c.attributs & 0xF0;
   switch (s) {
     case moniteur::style::normal: return c.attributs;
-    case moniteur::style::fort:
-      return BACKGROUND_GREEN | FOREGROUND_RED | FOREGROUND_GREEN | FOREGROUND_BLUE | FOREGROUND_INTENSITY;
+    // Black on a coloured background reads whatever the terminal's own
+    // background is; a bright colour on the terminal's background does not
+    // (yellow or white on a light one).
+    case moniteur::style::fort: return BACKGROUND_GREEN;
     case moniteur::style::attenue: return fond | FOREGROUND_INTENSITY;
-    case moniteur::style::alerte: return fond | FOREGROUND_RED | FOREGROUND_GREEN | FOREGROUND_INTENSITY;
+    case moniteur::style::alerte: return BACKGROUND_RED | BACKGROUND_GREEN;
+    case moniteur::style::marque: return c.attributs;
   }
   return c.attributs;
+}
+
+// A row as the console's cells, n of them: a character each, two for a wide
+// one (as the columns are counted), none for a combining mark.
+std::vector<CHAR_INFO> cases(const cadre& c, const moniteur::ligne& l, std::size_t n) {
+  std::vector<CHAR_INFO> r;
+  r.reserve(n);
+  for (const moniteur::morceau& m : l.morceaux) {
+    const WORD a = attribut(c, m.s);
+    const std::wstring t = commun::en_utf16(m.texte);
+    for (std::size_t i = 0; i < t.size(); ++i) {
+      const bool paire = i + 1 < t.size() && IS_HIGH_SURROGATE(t[i]) && IS_LOW_SURROGATE(t[i + 1]);
+      const std::size_t colonnes = commun::largeur(commun::en_utf8(t.substr(i, paire ? 2 : 1)));
+      // A cell holds one UTF-16 unit: a character beyond them shows as U+FFFD.
+      const wchar_t u = paire ? L'\uFFFD' : t[i];
+      i += paire;
+      if (colonnes == 2) {
+        r.push_back({{u}, static_cast<WORD>(a | COMMON_LVB_LEADING_BYTE)});
+        r.push_back({{u}, static_cast<WORD>(a | COMMON_LVB_TRAILING_BYTE)});
+      } else if (colonnes == 1) {
+        r.push_back({{u}, a});
+      }
+    }
+  }
+  r.resize(n, CHAR_INFO{{L' '}, c.attributs});
+  return r;
 }
 
 }  // namespace
@@ -70,6 +106,13 @@ bool interrompu() { return arrete; }
 bool couleurs_permises() {
   const char* v = std::getenv("NO_COLOR");
   return v == nullptr || *v == '\0';
+}
+
+bool taille_suivie() {
+  // Wine's console in a terminal has a window that never shows; in a window of its own it follows.
+  HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
+  const bool wine = ntdll && GetProcAddress(ntdll, "wine_get_version");
+  return !wine || IsWindowVisible(GetConsoleWindow());
 }
 
 void clavier_brut() {
@@ -109,10 +152,11 @@ std::vector<touche> touches(DWORD ms) {
 bool ctrl_c(const touche& t) { return (t.ctrl && t.code == 'C') || t.caractere == 3; }
 bool arret(const touche& t) { return t.code == VK_ESCAPE || t.caractere == L'q' || t.caractere == L'Q' || ctrl_c(t); }
 
-bool ouvrir(cadre& c, HANDLE h, std::optional<taille> imposee, bool couleurs) {
+bool ouvrir(cadre& c, HANDLE h, std::optional<taille> imposee, bool couleurs, bool ascii) {
   c.sortie = h;
   c.imposee = imposee;
   c.couleurs = couleurs;
+  c.ascii = ascii;
   SHORT haut = 0;
   taille t;
   if (!est_console(h) || !fenetre(h, haut, t, &c.attributs)) return false;
@@ -141,12 +185,15 @@ taille mesurer(cadre& c) {
   return c.utile;
 }
 
-void effacer(cadre& c) {
+void effacer(cadre& c, bool tout) {
   CONSOLE_SCREEN_BUFFER_INFO info;
-  const SHORT largeur_tampon =
-      GetConsoleScreenBufferInfo(c.sortie, &info) ? info.dwSize.X : static_cast<SHORT>(c.utile.colonnes);
-  // Whole rows of the buffer, but only as many as the frame has: no scrolling.
-  const DWORD n = static_cast<DWORD>(largeur_tampon) * static_cast<DWORD>(c.utile.lignes);
+  const bool lu = GetConsoleScreenBufferInfo(c.sortie, &info) != 0;
+  const SHORT largeur_tampon = lu ? info.dwSize.X : static_cast<SHORT>(c.utile.colonnes);
+  // Whole rows of the buffer, as many as the frame has or down to the buffer's
+  // end: filling never scrolls.
+  const std::size_t rangees =
+      tout && lu && info.dwSize.Y > c.haut ? static_cast<std::size_t>(info.dwSize.Y - c.haut) : c.utile.lignes;
+  const DWORD n = static_cast<DWORD>(largeur_tampon) * static_cast<DWORD>(rangees);
   DWORD ecrits = 0;
   FillConsoleOutputAttribute(c.sortie, c.attributs, n, COORD{0, c.haut}, &ecrits);
   FillConsoleOutputCharacterW(c.sortie, L' ', n, COORD{0, c.haut}, &ecrits);
@@ -154,27 +201,32 @@ void effacer(cadre& c) {
                      moniteur::ligne(std::string(c.utile.colonnes > 0 ? c.utile.colonnes - 1 : 0, ' ')));
 }
 
-void dessiner(cadre& c, const std::vector<moniteur::ligne>& lignes, bool complet) {
+void dessiner(cadre& c, const std::vector<moniteur::ligne>& lignes, bool complet, std::optional<position> curseur) {
   mesurer(c);
   const double maintenant = commun::secondes();
   if (maintenant - c.complete >= periode_complete) complet = true;
   if (complet) c.complete = maintenant;
-  // Each row is written whole, one column short of the edge so that it never wraps.
+  // Each row is written whole, across the window's full width (what a resize
+  // left in the last column included), in one call that leaves the cursor
+  // where it is; its text stops one column short of the edge.
   const std::size_t utile = c.utile.colonnes - 1;
   for (std::size_t i = 0; i < c.affichees.size(); ++i) {
-    const moniteur::ligne l = moniteur::a_largeur(i < lignes.size() ? lignes[i] : moniteur::ligne(), utile);
+    const moniteur::ligne l = moniteur::a_largeur(i < lignes.size() ? lignes[i] : moniteur::ligne(), utile, c.ascii);
     if (!complet && l == c.affichees[i]) continue;
-    SetConsoleCursorPosition(c.sortie, COORD{0, static_cast<SHORT>(c.haut + static_cast<SHORT>(i))});
-    for (const moniteur::morceau& m : l.morceaux) {
-      SetConsoleTextAttribute(c.sortie, attribut(c, m.s));
-      const std::wstring t = commun::en_utf16(m.texte);
-      DWORD n = 0;
-      WriteConsoleW(c.sortie, t.data(), static_cast<DWORD>(t.size()), &n, nullptr);
-    }
-    SetConsoleTextAttribute(c.sortie, c.attributs);
+    const std::vector<CHAR_INFO> r = cases(c, l, c.utile.colonnes);
+    const auto y = static_cast<SHORT>(c.haut + static_cast<SHORT>(i));
+    SMALL_RECT zone{0, y, static_cast<SHORT>(c.utile.colonnes - 1), y};
+    WriteConsoleOutputW(c.sortie, r.data(), COORD{static_cast<SHORT>(c.utile.colonnes), 1}, COORD{0, 0}, &zone);
     c.affichees[i] = l;
   }
   c.lignes = std::min(lignes.size(), c.affichees.size());
+  if (curseur && curseur->ligne < c.affichees.size() && curseur->colonne < utile) {
+    SetConsoleCursorPosition(c.sortie, COORD{static_cast<SHORT>(curseur->colonne),
+                                             static_cast<SHORT>(c.haut + static_cast<SHORT>(curseur->ligne))});
+    if (!c.curseur_montre) montrer_curseur(c, true);
+  } else if (c.curseur_montre) {
+    montrer_curseur(c, false);
+  }
 }
 
 void fermer(cadre& c) {

@@ -4,7 +4,8 @@
 // rows that changed, every row once a second and on demand (Ctrl+L), so that a
 // screen garbled by a resize the console never reported is whole again once
 // the window is back at a size the monitor knows; no row is ever wider than
-// the window the console reports, or than the size given with --size.
+// the window the console reports, or than the size given with --size, and a
+// row cut to fit ends with "…".
 #include <windows.h>
 
 #include <optional>
@@ -28,6 +29,10 @@ bool interrompu();
 // Colours unless the environment asks for none (NO_COLOR set and not empty).
 bool couleurs_permises();
 
+// Whether the console reports a change of its window's size. Wine's console
+// in a terminal keeps the size it started with and sends no resize event.
+bool taille_suivie();
+
 struct touche {
   wchar_t caractere;  // 0 for keys without one
   WORD code;          // virtual-key code
@@ -49,22 +54,33 @@ struct cadre {
   HANDLE sortie = INVALID_HANDLE_VALUE;
   std::optional<taille> imposee;  // --size
   bool couleurs = true;
-  SHORT haut = 0;  // the window's top row in the buffer
-  taille utile;    // the size drawn in
+  bool ascii = false;  // a cut row ends with "..."
+  SHORT haut = 0;      // the window's top row in the buffer
+  taille utile;        // the size drawn in
   std::vector<moniteur::ligne> affichees;
   WORD attributs = 0;  // the console's own colours, restored at the end
   CONSOLE_CURSOR_INFO curseur{};
   std::size_t lignes = 0;  // rows the last frame used
   double complete = -1;    // when every row was last rewritten
+  bool curseur_montre = false;
+};
+
+// A place in the frame: a row and a column.
+struct position {
+  std::size_t ligne, colonne;
 };
 
 // false: h is not a console.
-bool ouvrir(cadre& c, HANDLE h, std::optional<taille> imposee, bool couleurs);
+bool ouvrir(cadre& c, HANDLE h, std::optional<taille> imposee, bool couleurs, bool ascii);
 // The size to draw in now: the console's window, no larger than --size.
 taille mesurer(cadre& c);
-// complet: every row is rewritten, changed or not.
-void dessiner(cadre& c, const std::vector<moniteur::ligne>& lignes, bool complet = false);
-void effacer(cadre& c);
+// complet: every row is rewritten, changed or not. curseur: the console's
+// cursor is shown there (a line being typed), else hidden.
+void dessiner(cadre& c, const std::vector<moniteur::ligne>& lignes, bool complet = false,
+              std::optional<position> curseur = std::nullopt);
+// The frame's rows blank; tout: every row of the console's buffer from the
+// frame's top down, what a resize left below the frame included.
+void effacer(cadre& c, bool tout = false);
 void fermer(cadre& c);  // the cursor and the colours come back, below the frame
 
 }  // namespace console

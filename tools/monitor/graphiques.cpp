@@ -188,9 +188,9 @@ std::vector<bloc> blocs_graphiques(const contexte_vue& c, int axe, std::size_t l
         gauche.push_back(l);
       }
     }
-    std::vector<ligne> lignes_forme =
-        avec_boite ? cote_a_cote(gauche, etiquette + largeur_courbe, croix(h, c.p.x, c.p.e, haut_boite, c.ascii))
-                   : gauche;
+    std::vector<ligne> lignes_forme = avec_boite ? cote_a_cote(gauche, etiquette + largeur_courbe,
+                                                               croix(h, c.p.x, c.p.e, haut_boite, c.ascii), c.ascii)
+                                                 : gauche;
     graphes.formes.push_back({f == 1 ? rang::entrees : rang::manette + static_cast<int>(f), lignes_forme});
   }
   b.push_back(graphes);

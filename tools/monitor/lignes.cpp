@@ -12,35 +12,42 @@ std::string texte(const ligne& l) {
   return t;
 }
 
-std::size_t largeur_de(const ligne& l) {
-  std::size_t n = 0;
-  for (const morceau& m : l.morceaux) n += commun::largeur(m.texte);
-  return n;
-}
-
-ligne a_largeur(const ligne& l, std::size_t n) {
+ligne a_largeur(const ligne& l, std::size_t n, bool ascii) {
+  std::size_t total = 0;
+  for (const morceau& m : l.morceaux) total += commun::largeur(m.texte);
+  if (total <= n) {
+    ligne r = l;
+    if (total < n) r += std::string(n - total, ' ');
+    return r;
+  }
+  const std::string points = ascii ? "..." : "…";
+  const std::size_t marque = std::min(commun::largeur(points), n);
+  const std::size_t garde = n - marque;  // the columns of text kept before the mark
   ligne r;
   std::size_t vues = 0;
+  style dernier = l.morceaux.empty() ? style::normal : l.morceaux.front().s;
   for (const morceau& m : l.morceaux) {
-    if (vues >= n) break;
+    if (vues >= garde) break;
+    dernier = m.s;
     const std::size_t w = commun::largeur(m.texte);
-    if (vues + w <= n) {
+    if (vues + w <= garde) {
       r += m;
       vues += w;
     } else {
-      const std::string t = commun::cadrer(m.texte, n - vues);
-      r += morceau{t, m.s};
-      vues = n;
+      // cadrer pads a wide character that does not fit with a blank: the width stays exact.
+      r += morceau{commun::cadrer(m.texte, garde - vues), m.s};
+      vues = garde;
     }
   }
-  if (vues < n) r += std::string(n - vues, ' ');
+  r += morceau{ascii ? points.substr(0, marque) : marque ? points : std::string(), dernier};
   return r;
 }
 
-std::vector<ligne> cote_a_cote(const std::vector<ligne>& a, std::size_t gauche, const std::vector<ligne>& b) {
+std::vector<ligne> cote_a_cote(const std::vector<ligne>& a, std::size_t gauche, const std::vector<ligne>& b,
+                               bool ascii) {
   std::vector<ligne> r;
   for (std::size_t i = 0; i < std::max(a.size(), b.size()); ++i) {
-    ligne l = i < a.size() ? a_largeur(a[i], gauche) : ligne(std::string(gauche, ' '));
+    ligne l = i < a.size() ? a_largeur(a[i], gauche, ascii) : ligne(std::string(gauche, ' '));
     if (i < b.size()) {
       l += "  ";
       for (const morceau& m : b[i].morceaux) l += m;

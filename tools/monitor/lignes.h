@@ -16,7 +16,11 @@ struct taille {
   bool operator==(const taille&) const = default;
 };
 
-enum class style : unsigned char { normal, fort, attenue, alerte };
+// normal: the console's own colours; fort: what is on (a pressed button);
+// attenue: what matters less; alerte: a warning; marque: a gauge's position,
+// a full block in the console's own foreground, which reads on light and dark
+// backgrounds alike.
+enum class style : unsigned char { normal, fort, attenue, alerte, marque };
 
 struct morceau {
   std::string texte;  // UTF-8
@@ -37,11 +41,12 @@ struct ligne {
 };
 
 std::string texte(const ligne& l);
-std::size_t largeur_de(const ligne& l);
-// Exactly n columns: cut, or padded with blanks.
-ligne a_largeur(const ligne& l, std::size_t n);
+// Exactly n columns: padded with blanks, or cut and ended with "…" ("..." in
+// ASCII) so that a cut line says so.
+ligne a_largeur(const ligne& l, std::size_t n, bool ascii = false);
 // Two columns side by side: a left part padded to gauche columns, a gap, then the right.
-std::vector<ligne> cote_a_cote(const std::vector<ligne>& a, std::size_t gauche, const std::vector<ligne>& b);
+std::vector<ligne> cote_a_cote(const std::vector<ligne>& a, std::size_t gauche, const std::vector<ligne>& b,
+                               bool ascii);
 
 struct forme {
   int rang;  // lower ranks are taken first

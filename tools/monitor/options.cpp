@@ -78,14 +78,18 @@ std::string texte_aide() {
          "\n"
          "  (no option)          live view, refreshed 10 times a second. Keys: 0-3\n"
          "                       toggle a binary output, + and - step the analog\n"
-         "                       output by 1, a types a value for it, v switches\n"
-         "                       between the table and the graphs (c there picks the\n"
-         "                       charted axis), r resets the minimum and maximum\n"
-         "                       markers, j unplugs or plugs in the simulated joystick,\n"
-         "                       Ctrl+L redraws the screen, q or Esc quits. The same\n"
-         "                       keys act while --log records in a console.\n"
+         "                       output by 1, a types a value for it (of any length:\n"
+         "                       Left, Right, Home, End, Backspace and Delete edit it,\n"
+         "                       Enter sets it, Esc cancels), v switches between the\n"
+         "                       table and the graphs (c there picks the charted\n"
+         "                       axis), r resets the minimum and maximum markers, j\n"
+         "                       unplugs or plugs in the simulated joystick, Ctrl+L\n"
+         "                       reads the window's size again and redraws the screen,\n"
+         "                       q or Esc quits. The same keys act while --log records\n"
+         "                       in a console.\n"
          "  --size COLSxROWS     draw in at most this size, for consoles that do not\n"
-         "                       report their own (or report it wrong after a resize)\n"
+         "                       report their own or its changes (Wine's in a\n"
+         "                       terminal keeps its first size: the live view says so)\n"
          "  --ascii              draw the gauges and graphs in ASCII characters only\n"
          "  --once               print one snapshot as plain text and exit\n"
          "  --json               with --once: the snapshot as one JSON object\n" +
@@ -110,7 +114,11 @@ std::string texte_aide() {
          "  --fit                with --plot: each channel on the range of its own\n"
          "                       values instead\n"
          "  --version            the monitor's version\n"
-         "  -h, --help           this text\n" +
+         "  -h, --help           this text\n"
+         "\n"
+         "The table's gauges run from 0 at the left to 256 at the right: █ (# with\n"
+         "--ascii) is the reading, | the middle, < and > the lowest and highest readings\n"
+         "seen (r resets them), ─ (-) the range between them and · (.) the rest.\n" +
          commun::aide_pied();
 }
 

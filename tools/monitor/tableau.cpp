@@ -37,12 +37,12 @@ std::size_t colonne_nom(const noms& n) {
   return l;
 }
 
-ligne entree(const contexte_vue& c, int canal, std::size_t largeur_totale) {
+// A row of the analog inputs; jauge_vue: set when the row has a gauge.
+ligne entree(const contexte_vue& c, int canal, std::size_t largeur_totale, bool& jauge_vue) {
   const echantillon& e = c.p.e;
   const releve& r = e.r;
   const std::string debut = format("  %d ", canal) + cadrer(c.n.ea[canal], colonne_nom(c.n)) +
-                            a_droite(std::to_string(r.ea[canal]), 8) + a_droite(texte_lecture(r.ead[canal]), 16) +
-                            "  ";
+                            a_droite(std::to_string(r.ea[canal]), 8) + a_droite(texte_lecture(r.ead[canal]), 16) + "  ";
   ligne l(debut);
   const extremes* x = c.h ? &c.p.x : nullptr;
   if (!lue(e, canal)) {
@@ -55,11 +55,12 @@ ligne entree(const contexte_vue& c, int canal, std::size_t largeur_totale) {
     const bool avec_extremes = x && x->vus[canal] && reste >= 32 + 26;
     const std::size_t n = std::min<std::size_t>(32, avec_extremes ? reste - 26 : reste);
     if (n >= 8) {
+      jauge_vue = true;
       for (const morceau& m : jauge(r.ead[canal], x, canal, n, c.ascii).morceaux) l += m;
       if (avec_extremes)
-        l += morceau{"  min " + a_droite(texte_court(x->min[canal]), 6) + "  max " +
-                         a_droite(texte_court(x->max[canal]), 6),
-                     style::attenue};
+        l += morceau{
+            "  min " + a_droite(texte_court(x->min[canal]), 6) + "  max " + a_droite(texte_court(x->max[canal]), 6),
+            style::attenue};
     }
   }
   return l;
@@ -76,16 +77,25 @@ ligne case_bouton(const contexte_vue& c, int canal) {
   const echantillon& e = c.p.e;
   ligne l(cadrer(c.n.eb[canal], 12));
   switch (e.eb[canal]) {
-    case etat_lecture::lue:
-      l += e.r.eb[canal] ? morceau{"PRESSED ", style::fort} : morceau{"released"};
-      break;
+    case etat_lecture::lue: l += e.r.eb[canal] ? morceau{"PRESSED ", style::fort} : morceau{"released"}; break;
     case etat_lecture::muette: l += morceau{"-       ", style::attenue}; break;
     case etat_lecture::absente: l += morceau{"absent  ", style::attenue}; break;
   }
   return l;
 }
 
+std::string marque(bool ascii) { return ascii ? "#" : "█"; }
+
 }  // namespace
+
+std::string legende_jauge(bool ascii, std::size_t largeur_totale, bool extremes) {
+  const std::string m = marque(ascii), plage = ascii ? "-" : "─", fond = ascii ? "." : "·";
+  if (!extremes) return "  Gauges from 0 to 256: " + m + " reading  | middle  " + fond + " the scale";
+  const std::string longue = "  Gauges from 0 to 256: " + m + " reading  | middle  < > lowest and highest seen  " +
+                             plage + " range seen  " + fond + " the rest";
+  if (largeur(longue) < largeur_totale) return longue;
+  return "  " + m + " reading  | middle  < > lowest, highest seen  " + plage + " between  " + fond + " the rest";
+}
 
 ligne jauge(double v, const extremes* x, int canal, std::size_t n, bool ascii) {
   const char* fond = ascii ? "." : "·";
@@ -104,7 +114,7 @@ ligne jauge(double v, const extremes* x, int canal, std::size_t n, bool ascii) {
   for (std::size_t i = 0; i < p; ++i) avant += cases[i];
   for (std::size_t i = p + 1; i < n; ++i) apres += cases[i];
   l += avant;
-  l += morceau{ascii ? "#" : "█", style::fort};
+  l += morceau{marque(ascii), style::marque};
   l += apres + "]";
   return l;
 }
@@ -121,10 +131,10 @@ std::vector<bloc> blocs_entete(const contexte_vue& c) {
                   {rang::banniere, {ligne(banniere(c.instant), style::alerte)}}}});
   if (!e.p.repond) {
     const std::string quoi = e.simulee ? "THE SIMULATED JOYSTICK 1 DOES NOT ANSWER" : "JOYSTICK 1 DOES NOT ANSWER";
-    b.push_back({{{rang::avis_court, {ligne(quoi, style::alerte)}},
-                  {rang::avis,
-                   {ligne(quoi + (" (" + cause(e.p) + "): the readings are what a host sees without one"),
-                          style::alerte)}}}});
+    b.push_back(
+        {{{rang::avis_court, {ligne(quoi, style::alerte)}},
+          {rang::avis,
+           {ligne(quoi + (" (" + cause(e.p) + "): the readings are what a host sees without one"), style::alerte)}}}});
   } else {
     b.push_back(unique(rang::manette, ligne(description(c.p.caps))));
   }
@@ -156,10 +166,13 @@ std::vector<bloc> blocs_tableau(const contexte_vue& c, std::size_t largeur_total
   const releve& r = e.r;
   std::vector<bloc> b;
   std::vector<ligne> entrees;
-  for (int canal = 0; canal < nombre_ea; ++canal) entrees.push_back(entree(c, canal, largeur_totale));
+  bool jauges = false;
+  for (int canal = 0; canal < nombre_ea; ++canal) entrees.push_back(entree(c, canal, largeur_totale, jauges));
   const std::size_t debut = 4 + colonne_nom(n);
   b.push_back(section(entrees, ligne(cadrer("Analog inputs", debut) + a_droite("integer", 8) + a_droite("real", 16)),
                       rang::entrees, rang::entrees_titre));
+  if (jauges)
+    b.push_back(unique(rang::legende, ligne(legende_jauge(c.ascii, largeur_totale, c.h != nullptr), style::attenue)));
   if (e.simulee) {
     const intercept::position_manette& m = e.servie;
     const std::string t = e.p.repond ? format("Served: X %lu Y %lu Z %lu R %lu U %lu V %lu POV %lu buttons 0x%04lX",

@@ -18,7 +18,8 @@ namespace rang {
 inline constexpr int etat = 0, touches = 1, sorties_resume = 2, avis_court = 3, entrees = 4, sorties = 5,
                      banniere_courte = 6, boutons_resume = 7, titre = 8, avis = 9, banniere = 10, manette = 11,
                      sorties_titre = 12, entrees_titre = 13, appels_1 = 14, boutons = 15, touches_espace = 16,
-                     appels_3 = 17, espaces = 18, detail = 19, appels_5 = 20, chemin = 21, raison = 22, servi = 23;
+                     appels_3 = 17, espaces = 18, legende = 19, detail = 20, appels_5 = 21, chemin = 22, raison = 23,
+                     servi = 24;
 }
 
 // What a view shows: the engine's publication, and what is known of the session.
@@ -45,5 +46,8 @@ std::vector<std::string> instantane(const contexte_vue& c);
 
 // A gauge of n cells over 0..256: the reading, the centre, and the range seen.
 ligne jauge(double v, const commun::extremes* x, int canal, std::size_t n, bool ascii);
+// What the gauge's symbols mean, in fewer words when the long form is not
+// narrower than largeur; without the range seen where extremes are not shown.
+std::string legende_jauge(bool ascii, std::size_t largeur, bool extremes);
 
 }  // namespace moniteur

@@ -8,6 +8,7 @@
 #include "graphiques.h"
 #include "historique.h"
 #include "nombres.h"
+#include "saisie.h"
 #include "tableau.h"
 #include "texte.h"
 #include "touches.h"
@@ -20,8 +21,9 @@ using namespace commun;
 constexpr double periode = 0.1;  // ten frames a second
 
 struct etat_vue {
-  std::optional<std::string> saisie;  // a value being typed for the analog output
-  avis message;                       // what the last key or command did
+  std::optional<saisie> valeur;  // a value being typed for the analog output
+  avis message;                  // what the last key or command did
+  bool taille_douteuse = false;  // the console reports no resize: said until the first message
   bool fin = false;
   std::optional<fin_run> raison;  // why the user ended it
   bool graphes = false;
@@ -39,18 +41,12 @@ void commander(moteur& m, ordre o, int canal = 0, double pas = 0, std::string te
 }
 
 void taper(moteur& m, const console::touche& t, etat_vue& e) {
-  std::string& texte = *e.saisie;
-  if (t.code == VK_ESCAPE) {
-    e.saisie.reset();
-    e.message = {"cancelled"};
-  } else if (t.code == VK_RETURN) {
-    commander(m, ordre::saisir_analogique, 0, 0, texte);
-    e.saisie.reset();
-  } else if (t.code == VK_BACK) {
-    if (!texte.empty()) texte.pop_back();
-  } else if (t.caractere >= 0x20 && t.caractere < 0x7F && texte.size() < 40) {
-    texte += static_cast<char>(t.caractere);
+  switch (moniteur::taper(*e.valeur, t.caractere, t.code)) {
+    case issue_saisie::suite: return;
+    case issue_saisie::annulee: e.message = {"cancelled"}; break;
+    case issue_saisie::envoyee: commander(m, ordre::saisir_analogique, 0, 0, e.valeur->texte); break;
   }
+  e.valeur.reset();
 }
 
 void agir(moteur& m, const publication& p, const console::touche& t, etat_vue& e) {
@@ -60,20 +56,21 @@ void agir(moteur& m, const publication& p, const console::touche& t, etat_vue& e
     e.raison = fin_run::interruption;
     return;
   }
-  if (e.saisie) return taper(m, t, e);
+  if (t.ctrl && t.code == 'L') {
+    e.redessiner = true;
+    return;
+  }
+  if (e.valeur) return taper(m, t, e);
   const wchar_t c = t.caractere;
   if (console::arret(t)) {
     e.fin = true;
     e.raison = fin_run::arret;
-  } else if (t.ctrl && t.code == 'L') {
-    e.redessiner = true;
-    e.message = {"screen redrawn"};
   } else if (c >= L'0' && c <= L'3') {
     commander(m, ordre::basculer_sortie, c - L'0');
   } else if (c == L'+' || c == L'-') {
     commander(m, ordre::pas_analogique, 0, c == L'+' ? 1 : -1);
   } else if (c == L'a' || c == L'A') {
-    e.saisie = std::string();
+    e.valeur = saisie{};
   } else if (c == L'v' || c == L'V') {
     e.graphes = !e.graphes;
     e.message = {e.graphes ? "graphs: c picks the axis charted" : "table"};
@@ -87,9 +84,14 @@ void agir(moteur& m, const publication& p, const console::touche& t, etat_vue& e
   }
 }
 
-std::string ligne_etat(const etat_vue& e) {
-  if (e.saisie) return "analog output value: " + *e.saisie + "_   (Enter sets it, Esc cancels)";
-  return e.message.texte.empty() ? std::string() : "> " + e.message.texte;
+// What a console that reports no resize needs said: once, until the first
+// message, in as many words as the width allows.
+std::string note_taille(std::size_t largeur) {
+  const std::string longue =
+      "this console does not report resizes: after one, Ctrl+L redraws the screen; for a smaller window, start "
+      "again with --size COLSxROWS";
+  return largeur > longue.size() + 2 ? longue
+                                     : "no resize is reported: Ctrl+L redraws; --size COLSxROWS for a smaller window";
 }
 
 std::string duree_texte(double s) { return format("%.1f s", s); }
@@ -103,8 +105,8 @@ void blocs_run(std::vector<bloc>& b, const etat_run& run, bool ascii, taille t) 
     return;
   }
   const double ecoule = run.rangs ? run.dernier - run.debut : 0;
-  const std::string avant = run.gardes_avant ? " after " + pluriel(run.gardes_avant, "earlier sample", "earlier samples")
-                                             : std::string();
+  const std::string avant =
+      run.gardes_avant ? " after " + pluriel(run.gardes_avant, "earlier sample", "earlier samples") : std::string();
   b.push_back({{{rang::etat,
                  {ligne("recording " + run.chemin + ": " + pluriel(run.rangs, "sample", "samples") + ", " +
                         duree_texte(ecoule) + (run.r.duree ? " of " + afficher(*run.r.duree) + " s" : "") + avant +
@@ -122,7 +124,13 @@ void blocs_run(std::vector<bloc>& b, const etat_run& run, bool ascii, taille t) 
   b.push_back({{{rang::sorties_resume, {ligne(resume_cadence(run))}}}});
 }
 
-std::vector<ligne> image(const contexte_vue& c, const etat_vue& e, const reglages& r, taille t) {
+// A frame: its lines, and where the cursor stands while a value is typed.
+struct image_vue {
+  std::vector<ligne> lignes;
+  std::optional<console::position> curseur;
+};
+
+image_vue image(const contexte_vue& c, etat_vue& e, const reglages& r, taille t) {
   std::vector<bloc> b = blocs_entete(c);
   blocs_run(b, c.p.run, r.ascii, t);
   for (bloc& x : e.graphes ? blocs_graphiques(c, e.axe, t.colonnes) : blocs_tableau(c, t.colonnes))
@@ -139,11 +147,21 @@ std::vector<ligne> image(const contexte_vue& c, const etat_vue& e, const reglage
   aides.push_back({"q", run ? "stop" : "quit", run ? "stop" : "quit", 9});
   const ligne touches(ligne_touches(aides, t.colonnes));
   b.push_back({{{rang::touches, {touches}}, {rang::touches_espace, {ligne(), touches}}}});
-  if (!run || !ligne_etat(e).empty())
-    b.push_back({{{run ? rang::avis_court : rang::etat, {ligne(ligne_etat(e), e.message.refus && !e.saisie
-                                                                                  ? style::alerte
-                                                                                  : style::normal)}}}});
-  return disposer(b, t.lignes);
+  std::optional<std::size_t> colonne;  // the cursor's, on the last line
+  if (e.valeur) {
+    vue_saisie v = montrer(*e.valeur, t.colonnes - 1, r.ascii);
+    colonne = v.colonne;
+    b.push_back({{{rang::etat, {v.l}}}});
+  } else if (!run || !e.message.texte.empty() || e.taille_douteuse) {
+    const std::string message =
+        e.message.texte.empty() && e.taille_douteuse ? note_taille(t.colonnes - 1) : e.message.texte;
+    const std::string etat = message.empty() ? std::string() : "> " + message;
+    b.push_back(
+        {{{run ? rang::avis_court : rang::etat, {ligne(etat, e.message.refus ? style::alerte : style::normal)}}}});
+  }
+  image_vue i{disposer(b, t.lignes), std::nullopt};
+  if (colonne && !i.lignes.empty()) i.curseur = console::position{i.lignes.size() - 1, *colonne};
+  return i;
 }
 
 code_sortie code_de(const etat_run& run) {
@@ -163,12 +181,15 @@ code_sortie ecran(moteur& m, const reglages& r, std::optional<run> a_enregistrer
   // The live view draws on the output; a recording on the error output, so
   // that a script may take the output for itself.
   const bool affichage = console::ouvrir(cadre, GetStdHandle(enregistrement ? STD_ERROR_HANDLE : STD_OUTPUT_HANDLE),
-                                         r.dimensions, console::couleurs_permises());
+                                         r.dimensions, console::couleurs_permises(), r.ascii);
+  // A console that keeps its first size garbles the screen after a resize: say so once, and how to mend it.
+  const bool taille_douteuse = affichage && !r.dimensions && !console::taille_suivie();
   if (!affichage && !enregistrement) return echec;
   console::clavier_brut();
   m.points = affichage;
   demarrer(m, rythme{periode, periode, periode, 0}, std::move(a_enregistrer));
   etat_vue e;
+  e.taille_douteuse = taille_douteuse;
   publication p;
   while (!e.fin) {
     for (const console::touche& k : console::touches(static_cast<DWORD>(periode * 1000))) {
@@ -186,8 +207,15 @@ code_sortie ecran(moteur& m, const reglages& r, std::optional<run> a_enregistrer
     if (!affichage || p.numero == 0) continue;
     const contexte_vue c{m.s.n, m.s.d.chemin, p, &e.h, true, r.ascii, m.s.simulation_choisie, m.s.instant};
     const taille t = console::mesurer(cadre);
-    if (e.redessiner) console::effacer(cadre);
-    console::dessiner(cadre, image(c, e, r, t), e.redessiner);
+    if (e.redessiner) {
+      console::effacer(cadre, true);
+      e.message = {format("screen redrawn at %zux%zu", t.colonnes, t.lignes) +
+                   (taille_douteuse ? ", the size this console reports (it reports no resize: --size COLSxROWS for a "
+                                      "smaller window)"
+                                    : "")};
+    }
+    const image_vue i = image(c, e, r, t);
+    console::dessiner(cadre, i.lignes, e.redessiner, i.curseur);
     e.redessiner = false;
   }
   arreter(m, e.raison.value_or(fin_run::arret));
