@@ -178,6 +178,27 @@ TEST(Saisie, ALongTextScrollsAroundTheCursor) {
   }
 }
 
+TEST(Saisie, TheCharacterUnderTheCursorShowsAtEveryWidth) {
+  moniteur::saisie s;
+  std::string t;
+  for (int i = 0; i < 100; ++i) t += static_cast<char>('0' + i % 10);
+  taper_texte(s, t);
+  for (bool refus : {false, true})
+    for (bool ascii : {false, true})
+      for (std::size_t largeur = 19; largeur <= 130; ++largeur)
+        for (std::size_t curseur : {0, 1, 10, 50, 98, 99, 100}) {
+          s.curseur = curseur;
+          s.refus = refus ? "'x' refused: only 0-9 . e E + - and blanks" : "";
+          const moniteur::vue_saisie v = moniteur::montrer(s, largeur, ascii);
+          // As the console draws it: cut to the width.
+          const std::wstring vu = commun::en_utf16(moniteur::texte(moniteur::a_largeur(v.l, largeur, ascii)));
+          ASSERT_LT(v.colonne, largeur);
+          const wchar_t attendu = curseur < t.size() ? static_cast<wchar_t>(t[curseur]) : L' ';
+          EXPECT_EQ(vu[v.colonne], attendu) << "width " << largeur << " cursor " << curseur << (ascii ? " ascii" : "")
+                                            << (refus ? " refusal" : "") << ": " << commun::en_utf8(vu);
+        }
+}
+
 TEST(Tableau, WhatTheDeviceLacksShowsAsAbsentNotAsARealZero) {
   noms n;
   for (int c = 0; c < nombre_ea; ++c) n.ea[c] = std::string("joystick ") + "XYZRUV?"[c];

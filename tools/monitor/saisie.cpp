@@ -65,6 +65,9 @@ vue_saisie montrer(saisie& s, std::size_t largeur, bool ascii) {
   const std::string etiquette = place_longue ? longue : "value: ";
   const long place = static_cast<long>(largeur) - static_cast<long>(etiquette.size());  // the text's and the note's
   long w = std::min(total, std::max(place - blanc - n, std::min(place, plancher)));
+  // A note cut short still needs a few columns to say anything; with fewer, the text takes the line.
+  const bool avec_note = w + blanc + n <= place || place - w - blanc >= 12;
+  if (!avec_note) w = std::min(total, place);
   w = std::max(w, std::min(total, 3L));
 
   const long curseur = static_cast<long>(s.curseur);
@@ -91,8 +94,10 @@ vue_saisie montrer(saisie& s, std::size_t largeur, bool ascii) {
       champ += i < total - 1 ? s.texte[static_cast<std::size_t>(i)] : ' ';
   }
   ligne l(etiquette + champ);
-  l += std::string(static_cast<std::size_t>(blanc), ' ');
-  l += morceau{note, s.refus.empty() ? style::attenue : style::alerte};
+  if (avec_note) {
+    l += std::string(static_cast<std::size_t>(blanc), ' ');
+    l += morceau{note, s.refus.empty() ? style::attenue : style::alerte};
+  }
   return {l, etiquette.size() + static_cast<std::size_t>(curseur - premier)};
 }
 
