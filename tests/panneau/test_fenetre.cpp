@@ -342,6 +342,44 @@ TEST(Panel, TheNoJoystickBannerIsWrappedWholeInTheWarningColours) {
   }
 }
 
+// The hat charted alone: a line at its degrees on the chart's 0 to 256, with
+// 360 at the top, and no line at all while it is centred (not a jump to the
+// top, where its reading of 255.99 would put it).
+TEST(Panel, TheChartDrawsTheHatInDegreesWithAGapWhileItIsCentred) {
+  const palette c = palette_systeme();
+  for (double instant : {1.2, 3.2, 4.1}) {
+    const DWORD pov = simulation::a_l_instant(instant).pov;
+    SCOPED_TRACE(pov == 65535 ? std::string("centred") : commun::format("at %lu deg", pov / 100));
+    panneau_ouvert p(fige(instant));
+    ASSERT_NE(p.h(), nullptr);
+    ASSERT_TRUE(attendre([&] { return !p.t(id_valeur).empty(); }));
+    EXPECT_NE(p.t(id_graphique).find("the hat in degrees, 0 to 360"), std::string::npos) << p.t(id_graphique);
+    for (int k : {0, 1, 6}) cliquer(p.h(), id_courbe + k);  // X and Y off, the hat on
+    ASSERT_TRUE(attendre([&] { return !coche(p.h(), id_courbe) && coche(p.h(), id_courbe + 6); }));
+    Sleep(1500);
+    const image i = capturer_client(GetDlgItem(p.h(), id_graphique));
+    // The grid's five lines of the range (0, 64, 128, 192, 256) give the chart's bottom and top.
+    std::vector<int> grille, trait(static_cast<std::size_t>(i.hauteur));
+    for (int y = 0; y < i.hauteur; ++y) {
+      int n = 0;
+      for (int x = 0; x < i.largeur; ++x) {
+        n += i.pixel(x, y) == c.grille;
+        trait[static_cast<std::size_t>(y)] += i.pixel(x, y) == c.series[6];
+      }
+      if (n > i.largeur / 2) grille.push_back(y);
+    }
+    ASSERT_EQ(grille.size(), 5u);
+    const auto plus = std::max_element(trait.begin(), trait.end());
+    if (pov == 65535) {
+      EXPECT_LT(*plus, i.largeur / 20) << "a line at y = " << plus - trait.begin() << " while the hat is centred";
+      continue;
+    }
+    const double attendu = grille[4] - (grille[4] - grille[0]) * (pov / 100.0) / 360.0;
+    EXPECT_GE(*plus, i.largeur / 20) << "no line for the hat";
+    EXPECT_NEAR(static_cast<double>(plus - trait.begin()), attendu, 1.5);
+  }
+}
+
 // The simulated devices' calls: the newest stays in view as calls arrive,
 // however many the list holds.
 TEST(Panel, TheCallListKeepsTheNewestCallInView) {

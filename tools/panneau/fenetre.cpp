@@ -255,7 +255,9 @@ void remplir(etat_panneau& e) {
   }
   for (int k = 0; k < nombre_sb; ++k) poser_texte(e, id_bascule + k, texte_bascule(n, k));
   poser_texte(e, id_sa_nom, sans_mnemonique(n.sa) + ":");
-  poser_texte(e, id_graphique, "chart of the ticked analog inputs over the last 10 seconds");
+  poser_texte(e, id_graphique,
+              "chart of the ticked analog inputs over the last 10 seconds, on 0 to 256; the hat in degrees, 0 to 360 "
+              "on the scale at the right, with a gap while it is centred");
   const reglages_acquisition* acq = au_lancement.acq;
   const std::optional<double> demandee = acq ? acq->frequence : std::nullopt;
   HWND frequence = GetDlgItem(e.h, id_frequence);

@@ -1,11 +1,14 @@
 // The chart of the last seconds: one line per ticked analog input over 0 to
-// 256, time flowing from right (now) to left, broken where no joystick answered.
+// 256, and the hat in degrees, 0 to 360 on a scale of its own on the right;
+// time flows from right (now) to left, and a line breaks where its input has
+// no reading (no joystick answers, an absent axis, the hat centred).
 #include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "dessins.h"
+#include "echantillon.h"
 #include "pinceaux.h"
 #include "plateforme.h"
 
@@ -21,6 +24,14 @@ std::deque<commun::point>::const_iterator premier_montre(const courbes& g) {
   return i == g.points->begin() ? i : i - 1;
 }
 
+using commun::canal_chapeau;
+
+// Where an input's reading lies on the chart's 0 to 256: the hat's degrees
+// with 360 at the top.
+double hauteur(const commun::point& p, int canal) {
+  return canal == canal_chapeau ? commun::chapeau_de(p.ead[canal]).degres * (256.0 / 360.0) : p.ead[canal];
+}
+
 }  // namespace
 
 bool courbes_immobiles(const courbes& g) {
@@ -33,7 +44,7 @@ bool courbes_immobiles(const courbes& g) {
   for (auto i = debut; i != g.points->end(); ++i) {
     if (i->repond != dernier.repond) return false;
     for (int c = 0; c < commun::nombre_ea; ++c)
-      if (g.cochees[c] && i->ead[c] != dernier.ead[c]) return false;
+      if (g.cochees[c] && (i->lue[c] != dernier.lue[c] || i->ead[c] != dernier.ead[c])) return false;
   }
   return true;
 }
@@ -43,8 +54,11 @@ void dessiner(HDC dc, RECT r, const courbes& g, const contexte_dessin& c) {
   fond(dc, r, p);
   selection police(dc, c.police, false);
   const TEXTMETRICW tm = metriques(dc);
+  // The hat's scale on the right when it is charted.
+  const bool chapeau = g.cochees[canal_chapeau];
   const int gauche = r.left + tm.tmAveCharWidth * 4, bas = r.bottom - tm.tmHeight - 2;
-  const RECT zone{gauche, r.top + tm.tmHeight / 2 + 1, r.right - tm.tmAveCharWidth, bas};
+  const int droite = r.right - tm.tmAveCharWidth * (chapeau ? 5 : 1);
+  const RECT zone{gauche, r.top + tm.tmHeight / 2 + 1, droite, bas};
   const int w = zone.right - zone.left, h = zone.bottom - zone.top;
   if (w < 10 || h < 10) return;
   auto y = [&](double v) { return zone.bottom - static_cast<int>(std::lround(std::clamp(v / 256.0, 0.0, 1.0) * h)); };
@@ -62,6 +76,12 @@ void dessiner(HDC dc, RECT r, const courbes& g, const contexte_dessin& c) {
   for (int v : {0, 128, 256}) {
     const RECT e{r.left, y(v) - tm.tmHeight / 2, gauche - 3, y(v) + tm.tmHeight / 2};
     ecrire(dc, e, std::to_wstring(v), p.attenue, DT_RIGHT | DT_VCENTER | DT_SINGLELINE);
+    // The same heights in the hat's degrees, in its line's colour.
+    if (chapeau) {
+      const RECT d{droite + 3, y(v) - tm.tmHeight / 2, r.right - 1, y(v) + tm.tmHeight / 2};
+      ecrire(dc, d, std::to_wstring(v * 360 / 256) + L"\u00B0", p.series[canal_chapeau],
+             DT_LEFT | DT_VCENTER | DT_SINGLELINE);
+    }
   }
   for (int k = 0; k <= static_cast<int>(g.duree); k += 5) {
     const int xk = zone.right - static_cast<int>(std::lround(k / g.duree * w));
@@ -88,20 +108,21 @@ void dessiner(HDC dc, RECT r, const courbes& g, const contexte_dessin& c) {
     if (!g.cochees[canal]) continue;
     selection s(dc, stylo(p.series[canal], e, p.styles[canal]));
     auto tracer = [&] {
+      if (trace.size() == 1) trace.push_back({trace[0].x + 1, trace[0].y});  // a reading alone, as a dot
       if (trace.size() > 1) Polyline(dc, trace.data(), static_cast<int>(trace.size()));
       trace.clear();
     };
     for (auto i = debut; i != g.points->end(); ++i) {
-      if (!i->repond) {
+      if (!i->lue[canal]) {
         tracer();
         continue;
       }
-      const POINT q{x(i->t), y(i->ead[canal])};
+      const POINT q{x(i->t), y(hauteur(*i, canal))};
       if (!trace.empty() && trace.back().x == q.x && trace.back().y == q.y) continue;
       trace.push_back(q);
     }
     // The last reading holds until now.
-    if (!trace.empty() && g.points->back().repond) trace.push_back({zone.right, trace.back().y});
+    if (!trace.empty() && g.points->back().lue[canal]) trace.push_back({zone.right, trace.back().y});
     tracer();
   }
   RestoreDC(dc, saved);
