@@ -9,13 +9,16 @@
 #include <cstdlib>
 #include <fstream>
 #include <regex>
+#include <set>
 #include <sstream>
 
+#include "boite_texte.h"
 #include "capture.h"
 #include "controles.h"
 #include "couleurs.h"
 #include "fenetres.h"
 #include "nombres.h"
+#include "options.h"
 #include "simulation.h"
 #include "texte.h"
 
@@ -645,6 +648,68 @@ TEST(Panel, SaysWhyInABoxWhenTheDllIsMissingOrOfTheOtherBitness) {
       EXPECT_NE(b.texte.find(d), std::string::npos) << "no '" << d << "' in:\n" << b.texte;
     repondre(b);
     EXPECT_EQ(attendre_fin(l), 3);
+  }
+}
+
+// Started from a desktop (no console), the panel shows its help, or a bad
+// command line and its help, in a box laid out for it: the help's lines as
+// the console shows them, in a font that keeps their columns (each option's
+// text starts at the same place on the screen), from its first line, with
+// OK; the exit code once it is closed.
+TEST(Panel, ShowsItsHelpInABoxThatKeepsItsColumns) {
+  const struct {
+    const wchar_t* arguments;
+    const char* titre;
+    std::string texte;
+    int code;
+  } cas_[] = {
+      {L"--help", "gameport panel", texte_aide(), 0},
+      {L"--bogus", "gameport panel: bad command line", "unknown option '--bogus'\n\n" + texte_aide(), 2},
+  };
+  for (const auto& c : cas_) {
+    SCOPED_TRACE(commun::en_utf8(c.arguments));
+    lance l = demarrer(exe_panneau(), c.arguments, true);
+    const boite b = attendre_boite(l);
+    ASSERT_NE(b.h, nullptr) << "no box";
+    EXPECT_EQ(b.titre, c.titre);
+    EXPECT_EQ(b.texte, pour_boite(c.texte));
+    HWND texte = GetDlgItem(b.h, 0xFFFF);
+    DWORD_PTR r = 0;
+    SendMessageTimeoutW(texte, EM_GETFIRSTVISIBLELINE, 0, 0, SMTO_ABORTIFHUNG, 5000, &r);
+    EXPECT_EQ(r, 0u) << "the box does not show the text's first line";
+    // Where each option's text starts (its line's 24th column), and where each line ends.
+    RECT dedans;
+    GetClientRect(texte, &dedans);
+    std::set<int> colonnes;
+    std::size_t indice = 0;
+    auto x = [&](std::size_t i) {
+      SendMessageTimeoutW(texte, EM_POSFROMCHAR, i, 0, SMTO_ABORTIFHUNG, 5000, &r);
+      return static_cast<int>(static_cast<short>(LOWORD(r)));
+    };
+    for (const std::string& ligne : lignes(b.texte)) {
+      if (ligne.rfind("  -", 0) == 0 && ligne.size() > 24 && ligne[22] == ' ' && ligne[23] != ' ')
+        colonnes.insert(x(indice + 23));
+      const std::size_t n = commun::en_utf16(ligne).size();
+      if (n) {
+        EXPECT_LT(x(indice + n - 1), dedans.right - 4) << "cut: " << ligne;
+      }
+      indice += n + 2;
+    }
+    EXPECT_EQ(colonnes.size(), 1u) << "the options' texts start at " << colonnes.size() << " places";
+    EXPECT_GT(colonnes.empty() ? 0 : *colonnes.begin(), 0) << "no position of the text's characters";
+    // The box and its OK on the screen.
+    RECT boite_r, ok, ecran;
+    GetWindowRect(b.h, &boite_r);
+    GetWindowRect(GetDlgItem(b.h, IDOK), &ok);
+    GetWindowRect(GetDesktopWindow(), &ecran);
+    EXPECT_TRUE(boite_r.left >= ecran.left && boite_r.top >= ecran.top && boite_r.right <= ecran.right &&
+                boite_r.bottom <= ecran.bottom);
+    EXPECT_TRUE(ok.left >= boite_r.left && ok.right <= boite_r.right && ok.bottom <= boite_r.bottom);
+    if (c.code == 0) {
+      EXPECT_TRUE(enregistrer_png(capturer(b.h), env("GP_ARTEFACTS") + "/panel-help-box.png"));
+    }
+    repondre(b);
+    EXPECT_EQ(attendre_fin(l), c.code);
   }
 }
 

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "boite_texte.h"
 #include "controles.h"
 #include "disposition.h"
 #include "options.h"
@@ -294,4 +295,24 @@ TEST(Texts, AbsentAxesAndButtonsAreSaidAsSuch) {
   EXPECT_EQ(nom_barre(n, e, 2), "joystick Z: no reading");
   EXPECT_EQ(nom_voyant(n, e, 7), "bouton 7: no reading");
   EXPECT_EQ(nom_croix(e), "X/Y: no reading");
+}
+
+// The help in a box: its lines as they are, so that its columns hold in the
+// box's fixed-pitch font, and a line too long for the box wrapped at a blank,
+// going on under its own indent; a word longer than a line stays whole.
+TEST(HelpBox, KeepsTheHelpsLinesAndWrapsALongReason) {
+  const std::string aide = texte_aide();
+  std::string attendu;
+  for (char c : aide.substr(0, aide.size() - 1)) attendu += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  EXPECT_EQ(pour_boite(aide), attendu);
+  const std::string raison =
+      "bad value for --stop-when: 'bouton 3 == 1': unknown operator '==' (the operators are >= <= != > < =)";
+  const std::string debut =
+      "bad value for --stop-when: 'bouton 3 == 1': unknown operator '==' (the operators\r\nare >= <= != > < =)\r\n"
+      "\r\nUsage: gameport-panel [options]\r\n";
+  EXPECT_EQ(pour_boite(raison + "\n\n" + aide).substr(0, debut.size()), debut);
+  EXPECT_EQ(pour_boite("    " + std::string(30, 'a') + " " + std::string(50, 'b') + " c", 80),
+            "    " + std::string(30, 'a') + "\r\n    " + std::string(50, 'b') + " c");
+  EXPECT_EQ(pour_boite(std::string(90, 'x') + " y", 80), std::string(90, 'x') + "\r\ny");
+  EXPECT_EQ(pour_boite(std::string(90, 'x'), 80), std::string(90, 'x'));
 }

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include "boite_texte.h"
 #include "texte.h"
 
 namespace panneau {
@@ -49,41 +50,11 @@ void dire_refus(const refus& r) {
 void dire_erreur(const std::string& raison, const std::string& indice, const std::string& titre,
                  const std::string& aide) {
   if (!dire_console("gameport-panel: " + raison + "\n" + indice + "\n"))
-    boite(raison + "\n\n" + pour_boite(aide), titre, MB_OK | MB_ICONERROR);
+    boite_texte(raison + "\n\n" + aide, titre, true);
 }
 
 void dire_info(const std::string& texte, const std::string& titre, bool sortie_standard) {
-  if (!dire_console(texte, sortie_standard)) boite(pour_boite(texte), titre, MB_OK | MB_ICONINFORMATION);
-}
-
-std::string pour_boite(const std::string& texte) {
-  // A line "  --name VALUE   text" starts an option; lines indented deeper go on with its text.
-  std::string r, ligne;
-  std::size_t debut = 0;
-  while (debut < texte.size()) {
-    std::size_t fin = texte.find('\n', debut);
-    if (fin == std::string::npos) fin = texte.size();
-    ligne = texte.substr(debut, fin - debut);
-    debut = fin + 1;
-    const std::size_t texte_de = ligne.find_first_not_of(' ');
-    if (texte_de == std::string::npos) {
-      r += "\n";
-      continue;
-    }
-    const bool suite = texte_de >= 7 && !r.empty() && r.back() != '\n' && r.back() != ':';
-    if (suite) {
-      r += " " + ligne.substr(texte_de);
-      continue;
-    }
-    if (!r.empty() && r.back() != '\n') r += "\n";
-    // The columns' run of blanks becomes a dash.
-    std::string l = ligne.substr(texte_de);
-    const std::size_t trou = l.find("  ");
-    if (texte_de >= 2 && trou != std::string::npos)
-      l = l.substr(0, trou) + " \u2013 " + l.substr(l.find_first_not_of(' ', trou));
-    r += l;
-  }
-  return r + "\n";
+  if (!dire_console(texte, sortie_standard)) boite_texte(texte, titre, false);
 }
 
 }  // namespace panneau
