@@ -139,6 +139,32 @@ TEST(Panel, ShowsTheLibrarysOwnTexts) {
   EXPECT_TRUE(p.montre(id_banniere, "SIMULATED JOYSTICK: keyboard and CD tray calls are shown here, not carried out."));
 }
 
+// Binary output slots 4 to 8 under their caption: the slots' numbers over
+// what each reads back, and no line of the table's own inside it (a
+// column's edge short of the table's once ran beside its border).
+TEST(Panel, TheSlotsTableHasACaptionAndNoLineOfItsOwn) {
+  panneau_ouvert p(L"--simulate");
+  ASSERT_NE(p.h(), nullptr);
+  EXPECT_EQ(p.t(id_emplacements_titre), "Binary output slots 4 to 8");
+  HWND table = GetDlgItem(p.h(), id_emplacements);
+  EXPECT_EQ(texte_cellule(p.l, table, 0, 0), "slot");
+  EXPECT_EQ(texte_cellule(p.l, table, 1, 0), "read back");
+  for (int k = 0; k < 5; ++k) {
+    EXPECT_EQ(texte_cellule(p.l, table, 0, k + 1), std::to_string(4 + k));
+    EXPECT_TRUE(attendre([&] { return texte_cellule(p.l, table, 1, k + 1) == "0"; }))
+        << "slot " << 4 + k << " reads " << texte_cellule(p.l, table, 1, k + 1);
+  }
+  Sleep(200);
+  const image i = capturer_client(table);
+  ASSERT_GT(i.largeur, 10);
+  const COLORREF fond = i.pixel(i.largeur / 2, i.hauteur - 2);
+  for (int x = 1; x < i.largeur - 1; ++x) {
+    int autres = 0;
+    for (int y = 0; y < i.hauteur; ++y) autres += i.pixel(x, y) != fond;
+    EXPECT_LT(autres, i.hauteur / 2) << "a line down the table at x = " << x << " of " << i.largeur;
+  }
+}
+
 // At each frozen time the panel shows what the simulation serves, as the library returns it.
 TEST(Panel, AnalogInputsFollowTheScriptedJoystick) {
   for (double instant : {0.35, 1.0, 2.6}) {
@@ -754,6 +780,19 @@ int photographier(const panneau_ouvert& p, int largeur, int hauteur, const std::
   GetWindowRect(p.h(), &f);
   EXPECT_EQ(f.right - f.left, std::max<int>(largeur, taille_minimale(p.h()).cx));
   verifier_disposition(p.h());
+  // The readings, right-aligned with their eight decimals, and the extremes
+  // start clear of their control's left edge: none is cut.
+  for (int c = 0; c < 7; ++c)
+    for (int id : {id_valeur + c, id_min + c, id_max + c}) {
+      const image i = capturer_client(GetDlgItem(p.h(), id));
+      int encre = 0;
+      for (int y = 0; y < i.hauteur; ++y)
+        for (int x = 0; x < std::min(2, i.largeur); ++x) {
+          const COLORREF k = i.pixel(x, y);
+          encre += GetRValue(k) + GetGValue(k) + GetBValue(k) < 384;
+        }
+      EXPECT_EQ(encre, 0) << "the text of control " << id << " (" << p.t(id) << ") reaches its left edge";
+    }
   EXPECT_TRUE(enregistrer_png(capturer(p.h()), env("GP_ARTEFACTS") + "/" + nom)) << nom;
   RECT c;
   GetWindowRect(GetDlgItem(p.h(), id_demarrer), &c);

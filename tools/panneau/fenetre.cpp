@@ -138,16 +138,11 @@ void preparer_dpi(etat_panneau& e, UINT dpi) {
   RECT r;
   GetWindowRect(GetDlgItem(e.h, id_etat), &r);
   m.etat = r.bottom - r.top;
-  // The slots' table: its header, one row and its edges.
-  HWND table = GetDlgItem(e.h, id_emplacements);
-  RECT tete{0, 0, 1000, 1000};
-  WINDOWPOS wp{};
-  HDLAYOUT hl{&tete, &wp};
-  SendMessageW(ListView_GetHeader(table), HDM_LAYOUT, 0, reinterpret_cast<LPARAM>(&hl));
+  // The slots' table: its two rows and its edges.
   RECT rangee{};
   rangee.left = LVIR_BOUNDS;
-  SendMessageW(table, LVM_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&rangee));
-  m.table = wp.cy + std::max<int>(rangee.bottom - rangee.top, m.ligne + 2) + 2 * metrique(SM_CYEDGE, dpi) + 1;
+  SendDlgItemMessageW(e.h, id_emplacements, LVM_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&rangee));
+  m.table = 2 * std::max<int>(rangee.bottom - rangee.top, m.ligne + 2) + 2 * metrique(SM_CYEDGE, dpi) + 1;
 }
 
 void preparer_couleurs(etat_panneau& e) { e.pal = palette_systeme(); }
@@ -279,8 +274,11 @@ void remplir(etat_panneau& e) {
     if (acq->avant) poser_texte(e, id_avant, afficher(*acq->avant));
   }
 
+  // The slots' table: their numbers over what each reads back, in two rows
+  // without a header or grid lines, so that no line of its own runs beside
+  // its edge; the columns keep their names for a screen reader.
   HWND table = GetDlgItem(e.h, id_emplacements);
-  ListView_SetExtendedListViewStyle(table, LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT | LVS_EX_DOUBLEBUFFER);
+  ListView_SetExtendedListViewStyle(table, LVS_EX_FULLROWSELECT | LVS_EX_DOUBLEBUFFER);
   LVCOLUMNW col{};
   col.mask = LVCF_TEXT | LVCF_SUBITEM | LVCF_FMT;
   for (int k = 0; k <= nombre_emplacements; ++k) {
@@ -290,11 +288,20 @@ void remplir(etat_panneau& e) {
     col.fmt = k == 0 ? LVCFMT_LEFT : LVCFMT_RIGHT;
     SendMessageW(table, LVM_INSERTCOLUMNW, static_cast<WPARAM>(k), reinterpret_cast<LPARAM>(&col));
   }
-  LVITEMW it{};
-  it.mask = LVIF_TEXT;
-  std::wstring relu = L"read back";
-  it.pszText = relu.data();
-  SendMessageW(table, LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&it));
+  for (int rang = 0; rang < 2; ++rang) {
+    LVITEMW it{};
+    it.mask = LVIF_TEXT;
+    it.iItem = rang;
+    std::wstring t = rang == 0 ? L"slot" : L"read back";
+    it.pszText = t.data();
+    SendMessageW(table, LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&it));
+    for (int k = 0; rang == 0 && k < nombre_emplacements; ++k) {
+      std::wstring numero = std::to_wstring(premier_emplacement + k);
+      it.iSubItem = k + 1;
+      it.pszText = numero.data();
+      SendMessageW(table, LVM_SETITEMTEXTW, 0, reinterpret_cast<LPARAM>(&it));
+    }
+  }
 }
 
 void ecrire_analogique(etat_panneau& e) {

@@ -288,7 +288,7 @@ void montrer(etat_panneau& e, publication p) {
     LVITEMW it{};
     it.iSubItem = k + 1;
     it.pszText = t.data();
-    SendMessageW(table, LVM_SETITEMTEXTW, 0, reinterpret_cast<LPARAM>(&it));
+    SendMessageW(table, LVM_SETITEMTEXTW, 1, reinterpret_cast<LPARAM>(&it));
     avant = std::move(t);
   }
   if (v.e.simulee) {
