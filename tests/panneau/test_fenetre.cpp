@@ -548,47 +548,65 @@ TEST(Panel, LogHoldsWholeRowsInTheMonitorsFormat) {
   EXPECT_EQ(std::count(apres.begin(), apres.end(), rangs[0]), 1);
 }
 
-// While a log runs at the smallest size, every part of the status bar shows
-// its text whole: the figures at the fastest rate in parts as wide as they
-// need, and a long path shortened in its middle, its file's name kept.
+// While a log waits for its start and while it runs, at the smallest size,
+// every part of the status bar shows its text whole: a long path shortened
+// in its middle, its file's name kept, the condition waited for, and the
+// figures at the fastest rate in parts as wide as they need.
 TEST(Panel, TheStatusBarShowsItsTextsWhole) {
   const std::string dossier = temporaire() + "/a folder with a name long enough to fill the status bar by itself";
   CreateDirectoryW(chemin_windows(dossier).c_str(), nullptr);
-  const std::string journal = dossier + "/the log of a fast run.csv";
-  DeleteFileW(chemin_windows(journal).c_str());
+  const std::string nom = "the log of a fast run.csv", journal = dossier + "/" + nom;
   panneau_ouvert p(L"--simulate");
   ASSERT_NE(p.h(), nullptr);
   SetWindowPos(p.h(), nullptr, 0, 0, 400, 300, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
-  ecrire(p.h(), id_journal_fichier, journal);
-  SendMessageW(GetDlgItem(p.h(), id_frequence), CB_SETCURSEL, 9, 0);  // 1000 Hz
-  cliquer(p.h(), id_demarrer);
   HWND etat = GetDlgItem(p.h(), id_etat);
-  ASSERT_TRUE(attendre([&] { return std::atoi(texte_barre_etat(p.l, etat, 2).c_str()) >= 1000; }))
-      << texte_barre_etat(p.l, etat, 2);
-  const std::string premiere = texte_barre_etat(p.l, etat, 0);
-  EXPECT_EQ(premiere.rfind("Logging to ", 0), 0u) << premiere;
-  EXPECT_NE(premiere.find("\xE2\x80\xA6"), std::string::npos) << premiere;
-  EXPECT_EQ(premiere.substr(premiere.size() - std::string("the log of a fast run.csv").size()),
-            "the log of a fast run.csv");
-  EXPECT_NE(texte_barre_etat(p.l, etat, 1).find(" of 1000 samples/s"), std::string::npos);
-  Sleep(300);
-  const image i = capturer_client(etat);
-  const std::vector<RECT> parties = parties_barre_etat(p.l, etat);
-  ASSERT_EQ(parties.size(), 5u);
-  for (std::size_t k = 0; k < parties.size(); ++k) {
-    // The text's rightmost dark pixel stays clear of its part's right edge (the last part's size grip aside).
-    const RECT& r = parties[k];
-    const int fin = k + 1 < parties.size() ? r.right : r.right - GetSystemMetrics(SM_CXVSCROLL);
-    int droite = -1;
-    for (int y = r.top; y < r.bottom && y < i.hauteur; ++y)
-      for (int x = r.left; x < fin && x < i.largeur; ++x) {
-        const COLORREF c = i.pixel(x, y);
-        if (GetRValue(c) + GetGValue(c) + GetBValue(c) < 200) droite = std::max(droite, x);
-      }
-    EXPECT_GT(droite, r.left) << "part " << k << " shows nothing";
-    EXPECT_LT(droite, fin - 3) << "part " << k << " is cut: " << texte_barre_etat(p.l, etat, static_cast<int>(k));
+  auto entiers = [&](std::size_t parties) {
+    Sleep(300);
+    const image i = capturer_client(etat);
+    const std::vector<RECT> r = parties_barre_etat(p.l, etat);
+    ASSERT_EQ(r.size(), parties);
+    const std::string premiere = texte_barre_etat(p.l, etat, 0);
+    EXPECT_EQ(premiere.rfind("Logging to ", 0), 0u) << premiere;
+    EXPECT_NE(premiere.find("\xE2\x80\xA6"), std::string::npos) << premiere;
+    EXPECT_NE(premiere.find("/" + nom), std::string::npos) << premiere;
+    for (std::size_t k = 0; k < r.size(); ++k) {
+      // The text's rightmost dark pixel stays clear of its part's right edge (the last part's size grip aside).
+      const int fin = k + 1 < r.size() ? r[k].right : r[k].right - GetSystemMetrics(SM_CXVSCROLL);
+      int droite = -1;
+      for (int y = r[k].top; y < r[k].bottom && y < i.hauteur; ++y)
+        for (int x = r[k].left; x < fin && x < i.largeur; ++x) {
+          const COLORREF c = i.pixel(x, y);
+          if (GetRValue(c) + GetGValue(c) + GetBValue(c) < 200) droite = std::max(droite, x);
+        }
+      const std::string t = texte_barre_etat(p.l, etat, static_cast<int>(k));
+      EXPECT_GT(droite, r[k].left) << "part " << k << " shows nothing: " << t;
+      EXPECT_LT(droite, fin - 3) << "part " << k << " is cut: " << t;
+    }
+  };
+  {
+    SCOPED_TRACE("waiting for its start");
+    ecrire(p.h(), id_journal_fichier, journal);
+    ecrire(p.h(), id_debut, "joystick X > 300");
+    cliquer(p.h(), id_demarrer);
+    ASSERT_TRUE(attendre([&] {
+      return texte_barre_etat(p.l, etat, 0).find("waiting for joystick X > 300") != std::string::npos;
+    })) << texte_barre_etat(p.l, etat, 0);
+    entiers(2);
+    cliquer(p.h(), id_arreter);
+    ASSERT_TRUE(attendre([&] { return texte_barre_etat(p.l, etat, 0).rfind("Not logging", 0) == 0; }));
   }
-  cliquer(p.h(), id_arreter);
+  {
+    SCOPED_TRACE("logging at 1000 samples a second");
+    SendMessageW(GetDlgItem(p.h(), id_existant), CB_SETCURSEL, 2, 0);  // Replace
+    ecrire(p.h(), id_debut, "");
+    SendMessageW(GetDlgItem(p.h(), id_frequence), CB_SETCURSEL, 9, 0);  // 1000 Hz
+    cliquer(p.h(), id_demarrer);
+    ASSERT_TRUE(attendre([&] { return std::atoi(texte_barre_etat(p.l, etat, 2).c_str()) >= 1000; }))
+        << texte_barre_etat(p.l, etat, 2);
+    EXPECT_NE(texte_barre_etat(p.l, etat, 1).find(" of 1000 samples/s"), std::string::npos);
+    entiers(5);
+    cliquer(p.h(), id_arreter);
+  }
 }
 
 // A log from the command line: the same sample gives the same row as the
@@ -838,14 +856,12 @@ TEST(Panel, TheLogBoxWaitsForItsStartConditionAndRefusesABadOne) {
   const std::string attendu = "Logging to " + journal + ": waiting for bouton 3 = 1 (now 0)";
   EXPECT_TRUE(attendre([&] { return texte_barre_etat(p.l, etat, 0) == attendu; })) << texte_barre_etat(p.l, etat, 0);
   cliquer(p.h(), id_arreter);
-  // In short in the status bar, in full in the notice line.
+  // How it started and ended in the status bar, its rows and its rate in the notice line.
   std::string fin;
   EXPECT_TRUE(
       attendre([&] { return (fin = texte_barre_etat(p.l, etat, 0)).rfind("Not logging; last log: ", 0) == 0; }));
   EXPECT_EQ(fin, "Not logging; last log: never started: it was waiting for bouton 3 = 1, ended by Stop log");
-  EXPECT_NE(p.t(id_avis).find("the run never started: it was waiting for bouton 3 = 1 and ended by Stop log"),
-            std::string::npos)
-      << p.t(id_avis);
+  EXPECT_EQ(p.t(id_avis).rfind("last log: wrote 0 samples to " + journal + " in 0.0 s: ", 0), 0u) << p.t(id_avis);
   EXPECT_EQ(lignes(lire_fichier(journal)).size(), 1u) << "rows in a log that never started";
 
   const struct {

@@ -181,8 +181,9 @@ TEST(Layout, BelowTheSmallestClientNothingIsSqueezed) {
   const std::vector<place> p = disposer(minimum, m, o), q = disposer({400, 300}, m, o);
   ASSERT_EQ(p.size(), q.size());
   for (std::size_t i = 0; i < p.size(); ++i) EXPECT_TRUE(EqualRect(&p[i].r, &q[i].r) != FALSE) << p[i].id;
-  EXPECT_LT(minimum.cx, 640);
-  EXPECT_LT(minimum.cy, 480);
+  // A window of that size fits an 800x600 screen with a taskbar.
+  EXPECT_LT(minimum.cx, 800 - 16);
+  EXPECT_LT(minimum.cy, 600 - 40 - 30);
 }
 
 TEST(CommandLine, TheAcquisitionOptionsOfTheMonitor) {

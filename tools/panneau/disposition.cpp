@@ -122,7 +122,7 @@ marges_banniere marges_de_banniere(UINT dpi) {
 SIZE client_minimal(const mesures& m, const options_disposition& o) {
   const grandeurs g(m);
   const int largeur = g.largeur_min();
-  const int gauche = g.gauche_avant_avis() + rangs_avis_gardes * m.ligne + g.ecart;
+  const int gauche = g.gauche_avant_avis() + rangs_avis_max * m.ligne + g.ecart;
   const int droite = g.images_min() + g.emplacements() + g.appels(o.appels);
   return {largeur, g.entete(o) + std::max(gauche, droite) + g.pied(largeur - 2 * g.marge)};
 }
@@ -266,8 +266,7 @@ std::vector<place> disposer(SIZE client, const mesures& m, const options_disposi
   const bool a_gauche =
       bas - yg >= rangs_avis_max * m.ligne + ecart + g.emplacements() + g.appels(o.appels) + (o.appels ? 0 : -ecart);
   {
-    const int voulus = std::clamp(o.avis, rangs_avis_gardes, rangs_avis_max);
-    const int rangs = a_gauche ? voulus : std::clamp((bas - yg) / m.ligne, rangs_avis_gardes, voulus);
+    const int rangs = std::clamp(o.avis, rangs_avis_gardes, rangs_avis_max);
     p.push_back({id_avis, rect(marge, yg, gauche, rangs * m.ligne)});
     yg += rangs * m.ligne + ecart;
   }

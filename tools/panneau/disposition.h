@@ -53,7 +53,8 @@ struct marges_banniere {
 };
 marges_banniere marges_de_banniere(UINT dpi);
 
-// The notice's rows that are always kept, and the most it gets.
+// The notice's rows that are always laid out, and the most it gets (there is
+// room for them at the smallest size).
 inline constexpr int rangs_avis_gardes = 2, rangs_avis_max = 4;
 
 // The smallest client the layout fits with these options; its width depends

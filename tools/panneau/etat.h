@@ -45,6 +45,7 @@ struct etat_panneau {
   bool pret = false;  // the controls are made and measured
   palette pal;
   int parties[parties_etat] = {};  // the status bar's figures: each part's width
+  unsigned figures = 0;            // the figures shown, a bit each
   int place_etat = 0;              // the room for the text of the status bar's first part
 
   // What is shown.

@@ -53,7 +53,8 @@ bool trainee_mobile(const croix& x) {
 void redessiner(etat_panneau& e, int id) { peindre_maintenant(GetDlgItem(e.h, id)); }
 
 // The status bar: the log's state, its file's path shortened in the middle
-// when the part has no room for it, and the figures, whose parts widen for a
+// when the part has no room for it, and the figures it has (none while no
+// log runs, the time while one waits for its start), whose parts widen for a
 // text wider than they are.
 void montrer_journal(etat_panneau& e) {
   const etat_run& j = e.vue.run;
@@ -63,23 +64,31 @@ void montrer_journal(etat_panneau& e) {
     if (!actif && e.renouveler_nom) proposer_nom_journal(e);
     for (int id : ids_reglages_journal) activer(e, id, !actif);
     activer(e, id_arreter, actif);
-    poser_parties(e);
   }
   const etat_barre b = barre_etat(j, e.vue.e.t, e.dernier_journal);
+  unsigned figures = 0;
+  for (int k = 1; k < parties_etat; ++k) figures |= b.parties[k].empty() ? 0u : 1u << k;
+  if (figures != e.figures) {
+    e.figures = figures;
+    poser_parties(e);
+  }
   HWND barre = GetDlgItem(e.h, id_etat);
   bool elargir = false;
-  for (int k = 0; k < (actif ? parties_etat : 1); ++k) {
+  for (int k = 0, partie = 0; k < parties_etat; ++k) {
+    if (k && !(figures & 1u << k)) continue;
     std::wstring t = en_utf16(b.parties[k]);
     std::wstring& avant = e.textes[id_etat * 100 + k];
-    if (t == avant) continue;
-    avant = t;
-    if (k == 0) {
-      t = raccourcir_chemin(e.mesure, e.police, t, en_utf16(j.chemin), e.place_etat);
-    } else if (const int l = largeur_texte(e.mesure, e.police, t) + mise_a_l_echelle(12, e.dpi); l > e.parties[k]) {
-      e.parties[k] = l;
-      elargir = true;
+    if (t != avant) {
+      avant = t;
+      if (k == 0) {
+        t = raccourcir_chemin(e.mesure, e.police, t, en_utf16(j.chemin), e.place_etat);
+      } else if (const int l = largeur_texte(e.mesure, e.police, t) + mise_a_l_echelle(12, e.dpi); l > e.parties[k]) {
+        e.parties[k] = l;
+        elargir = true;
+      }
+      SendMessageW(barre, SB_SETTEXTW, static_cast<WPARAM>(partie), reinterpret_cast<LPARAM>(t.c_str()));
     }
-    SendMessageW(barre, SB_SETTEXTW, static_cast<WPARAM>(k), reinterpret_cast<LPARAM>(t.c_str()));
+    ++partie;
   }
   if (elargir) poser_parties(e);
 }
@@ -120,20 +129,20 @@ void poser_parties(etat_panneau& e) {
   HWND barre = GetDlgItem(e.h, id_etat);
   RECT r;
   GetClientRect(barre, &r);
-  // The last part holds the size grip too.
-  const int grip = metrique(SM_CXVSCROLL, e.dpi);
+  // From the right, the figures shown; the last part holds the size grip too.
   int bords[parties_etat];
-  const int n = e.journal_actif ? parties_etat : 1;
-  int x = r.right - grip;
-  for (int k = n - 1; k >= 1; --k) {
-    x -= e.parties[k];
-    bords[k - 1] = x;
-  }
+  int n = 1;
+  for (int k = 1; k < parties_etat; ++k) n += e.figures & 1u << k ? 1 : 0;
+  int x = r.right - metrique(SM_CXVSCROLL, e.dpi);
+  for (int k = parties_etat - 1, partie = n - 1; k >= 1; --k)
+    if (e.figures & 1u << k) {
+      x -= e.parties[k];
+      bords[--partie] = x;
+    }
   bords[n - 1] = -1;
   SendMessageW(barre, SB_SETPARTS, static_cast<WPARAM>(n), reinterpret_cast<LPARAM>(bords));
-  const int place = (n > 1 ? bords[0] : r.right - grip) - mise_a_l_echelle(12, e.dpi);
   // The parts' texts set again at the next sample, the first one for its room.
-  e.place_etat = place;
+  e.place_etat = x - mise_a_l_echelle(12, e.dpi);
   for (int k = 0; k < parties_etat; ++k) e.textes.erase(id_etat * 100 + k);
 }
 
@@ -307,11 +316,10 @@ void montrer(etat_panneau& e, publication p) {
   if (!v.avis.empty()) dire(e, v.avis.back().texte, v.avis.back().refus);
   if (fin_run) {
     const etat_run& r = v.run;
+    // How it started and ended in the status bar, its rows, its file and its rate in the notice line.
     e.dernier_journal = resume_journal(r);
-    std::string bilan =
-        "last log: " + (r.fin == commun::fin_run::ecriture ? echec_ecriture(r) : bilan_run(r, "Stop log"));
-    for (std::size_t i; (i = bilan.find('\n')) != std::string::npos;) bilan.replace(i, 1, "; ");
-    dire(e, bilan, r.fin == commun::fin_run::ecriture);
+    const std::string bilan = r.fin == commun::fin_run::ecriture ? echec_ecriture(r) : bilan_run(r, "Stop log");
+    dire(e, "last log: " + bilan.substr(0, bilan.find('\n')), r.fin == commun::fin_run::ecriture);
   }
   montrer_journal(e);
   if (fin_run) terminer_run(e, v.run);

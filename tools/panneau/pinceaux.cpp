@@ -83,7 +83,8 @@ std::wstring raccourcir_chemin(HDC dc, HFONT f, const std::wstring& t, const std
     else
       haut = k - 1;
   }
-  return garder(bas);
+  // Never less than the file's name, even if the rest of the text does not fit either.
+  return garder(std::max(bas, std::min(nom, chemin.size() - 1)));
 }
 
 }  // namespace panneau
