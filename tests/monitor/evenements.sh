@@ -41,5 +41,9 @@ attendu=$'bouton 2 released\nbouton 3 pressed\nbouton 3 released\nbouton 4 press
 [[ "$vus" == "$attendu" ]] || echec "--events with conditions: the button lines are$(printf '\n'; sed 's/^/  | /' <<<"$vus")"
 [[ "$(tail -n 1 "$tmp/sortie")" == *"bouton 6 pressed" ]] || echec "--events with conditions: the last line is $(tail -n 1 "$tmp/sortie")"
 contient "$tmp/erreur" "^the run started when bouton 3 = 1 held and ended when bouton 6 = 1 held$" "--events with conditions: the message"
+# The figures count from the start sample: without a missed sample time, N samples at 100 Hz span (N - 1) / 100 s.
+sed -n 's/^watched \([0-9]*\) samples in \([0-9.]*\) s: .*, 0 sample times missed$/\1 \2/p' "$tmp/erreur" |
+  awk '{ d = $2 - ($1 - 1) / 100; if (d < 0) d = -d; exit !(d <= 0.1) } END { if (NR == 0) exit 0 }' ||
+  echec "--events with conditions: the figures do not count from the start: $(grep '^watched' "$tmp/erreur")"
 
 fin

@@ -66,8 +66,11 @@ void ecrire(run_actif& a, const std::vector<rang_run>& rangs, const moment& mur)
   if (rangs.empty()) return;
   etat_run& e = a.etat;
   if (!a.demande.j) {
-    e.rangs += static_cast<long long>(rangs.size());
-    e.dernier = rangs.back().e.t;
+    for (const rang_run& r : rangs) {
+      if (e.rangs > 0) e.manques += r.manques;
+      if (e.rangs++ == 0) e.premier = r.e.t;
+      e.dernier = r.e.t;
+    }
     return;
   }
   journal& j = *a.demande.j;
