@@ -479,7 +479,13 @@ LRESULT CALLBACK procedure(HWND h, UINT m, WPARAM w, LPARAM l) {
       remplir(*e);
       preparer_dpi(*e, dpi_fenetre(h));
       e->pret = true;
-      proposer_nom_journal(*e);
+      // The command line's log shows in the log box while it runs; a new name is offered once it ends.
+      if (au_lancement.initial && au_lancement.initial->j) {
+        poser_texte(*e, id_journal_fichier, au_lancement.initial->j->chemin);
+        e->renouveler_nom = true;
+      } else {
+        proposer_nom_journal(*e);
+      }
       for (int c = 0; c < nombre_ea; ++c) e->barres[c] = donnees_barre(*e, c);
       e->run_de_lancement = au_lancement.initial.has_value();
       demarrer(*e->m, rythme_panneau, std::move(au_lancement.initial), [e] {
