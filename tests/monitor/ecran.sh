@@ -113,7 +113,7 @@ demarrer 80x24 NO_COLOR=1 --simulate
 attendre '^0-3 ' "graphs start"
 touche v
 attendre '^Analog inputs over the last [0-9]+ s' "v: the charts"
-attendre '^POV +([0-9]+\.[0-9]{2}|-)( |$)' "v: the hat's chart"
+attendre '^POV° +([0-9]+\.[0-9]{2}|-)( |$)' "v: the hat's chart, in degrees"
 attendre 'X [0-9]+\.[0-9]{2}  Y [0-9]+\.[0-9]{2}$' "v: the X/Y box"
 attendre '[▁▂▃▄▅▆▇█]' "v: block characters"
 ecran | grep -qP '[\x{2801}-\x{28FF}]' || echec "v: no Braille dots"
@@ -125,6 +125,7 @@ attendre '^0-3 ' "--ascii start"
 touche v
 attendre '^Analog inputs over the last' "--ascii charts"
 attendre '\+-+\+$' "--ascii box"
+attendre '^POV deg +([0-9]+\.[0-9]{2}|-)( |$)' "--ascii: the hat's chart in degrees"
 ecran | grep -q '[^ -~]' && echec "--ascii: characters beyond ASCII:$(printf '\n'; ecran | grep '[^ -~]' | head -3)"
 
 # Colour unless NO_COLOR is set, in attributes that read on light and dark

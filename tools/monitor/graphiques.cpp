@@ -12,6 +12,11 @@ namespace {
 
 using namespace commun;
 
+// The hat is charted in degrees, 360 at the top of the chart's 0-256 scale.
+double sur_l_echelle(int canal, double ead) {
+  return canal == canal_chapeau ? chapeau_de(ead).degres / 360 * 256 : ead;
+}
+
 // The reading shown in each column, newest on the right: the latest taken by
 // the column's end, so that frames a little late leave no holes; NaN before
 // the history starts, where the joystick did not answer and for a centred hat.
@@ -24,7 +29,7 @@ std::vector<double> colonnes(const historique& h, int canal, std::size_t n) {
     const double fin_colonne = fin - static_cast<double>(n - 1 - j) * periode_graphe;
     while (p != h.points.rend() && p->t > fin_colonne + 1e-9) ++p;
     if (p == h.points.rend()) break;
-    if (p->lue[canal]) v[j] = p->ead[canal];
+    if (p->lue[canal]) v[j] = sur_l_echelle(canal, p->ead[canal]);
   }
   return v;
 }
@@ -154,7 +159,7 @@ std::vector<bloc> blocs_graphiques(const contexte_vue& c, int axe, std::size_t l
   const historique& h = *c.h;
   const std::vector<int> canaux = axe < 0 ? std::vector<int>{0, 1, 2, 3, 4, 5, 6} : std::vector<int>{axe};
   std::size_t etiquette = 0;
-  for (int k : canaux) etiquette = std::max(etiquette, largeur(court(c.n, k)) + 8);
+  for (int k : canaux) etiquette = std::max(etiquette, largeur(court(c.n, k)) + (k == canal_chapeau ? 4 : 0) + 8);
   bloc graphes;
   const std::size_t pas = axe < 0 ? canaux.size() : 4;
   const std::size_t max_formes = axe < 0 ? 6 : 10;
@@ -179,9 +184,12 @@ std::vector<bloc> blocs_graphiques(const contexte_vue& c, int axe, std::size_t l
       for (std::size_t i = 0; i < lignes_courbe.size(); ++i) {
         std::string nom;
         if (i == 0) {
-          const bool lue = k == canal_chapeau ? direction(c.p.e) : commun::lue(c.p.e, k);
-          nom = cadrer(court(c.n, k), etiquette - 7) +
-                (lue ? a_droite(texte_court(c.p.e.r.ead[k]), 6) + " " : std::string("     - "));
+          // The hat in degrees, as its chart draws it.
+          const bool chapeau = k == canal_chapeau;
+          const bool lue = chapeau ? direction(c.p.e) : commun::lue(c.p.e, k);
+          const double v = chapeau ? c.p.e.h.degres : c.p.e.r.ead[k];
+          nom = cadrer(court(c.n, k) + (chapeau ? (c.ascii ? " deg" : "°") : ""), etiquette - 7) +
+                (lue ? a_droite(texte_court(v), 6) + " " : std::string("     - "));
         }
         ligne l(cadrer(nom, etiquette), style::attenue);
         for (const morceau& m : lignes_courbe[i].morceaux) l += m;
