@@ -23,3 +23,18 @@ function(gameport_wine_tests)
     endif()
   endforeach()
 endfunction()
+
+# A GoogleTest program of the tools' units, built on their shared layers, run
+# as one test under this tree's Wine with the DLL's folder in GP_BIN.
+#   gameport_tool_gtest(TEST name TARGET program SOURCES ... [INCLUDES ...] [LIBRARIES ...])
+function(gameport_tool_gtest)
+  cmake_parse_arguments(arg "" "TEST;TARGET" "SOURCES;INCLUDES;LIBRARIES" ${ARGN})
+  add_executable(${arg_TARGET} ${arg_SOURCES})
+  target_include_directories(${arg_TARGET} PRIVATE ${arg_INCLUDES})
+  target_link_libraries(${arg_TARGET} PRIVATE gameport_commun GTest::gtest_main ${arg_LIBRARIES})
+  set_target_properties(${arg_TARGET} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+  add_dependencies(${arg_TARGET} gameport)
+  add_test(NAME ${arg_TEST} COMMAND ${arg_TARGET})
+  set_tests_properties(${arg_TEST} PROPERTIES ENVIRONMENT GP_BIN=${GAMEPORT_BIN_DIR})
+  gameport_wine_tests(${arg_TEST})
+endfunction()
