@@ -57,6 +57,12 @@ contient "$tmp/erreur" "^wrote $n samples to .*a\\.csv in [0-9.]+ s: [0-9.]+ sam
   "the closing message counts the rows and says the rate achieved"
 [[ -s "$tmp/sortie" ]] && echec "--log writes to standard output: $(cat "$tmp/sortie")"
 
+# Rows are due a whole number of periods after the first: none comes early
+# on that grid (the first row is not taken off it, squeezed against the second).
+moniteur --log "$tmp/grille.csv" --rate 500 --duration 0.5 --simulate
+tr -d '\r' <"$tmp/grille.csv" | awk -F, 'NR > 2 && $1 < (NR - 2) * 0.002 - 0.0002 { print "row " NR - 1 " at " $1 " s"; f = 1; exit }
+  END { exit f }' || echec "a row at 500 Hz comes before its time"
+
 # One sample: the message says so in the singular.
 moniteur --log "$tmp/un.csv" --rate 1 --duration 0.5 --simulate
 contient "$tmp/erreur" "^wrote 1 sample to " "one sample"

@@ -238,7 +238,10 @@ void publier(boucle_t& b, const echantillon& e) {
 void boucle(moteur& m) {
   timeBeginPeriod(1);  // waits to the millisecond
   boucle_t b{m};
-  b.run = m.initial ? std::optional<run_actif>(armer_run(std::move(*m.initial), 0, m.mur, 1)) : std::nullopt;
+  // Armed when the thread is up, not at the session's zero: a run armed
+  // earlier would take its first row off the grid of the rows that follow.
+  b.run = m.initial ? std::optional<run_actif>(armer_run(std::move(*m.initial), temps_session(m), m.mur, 1))
+                    : std::nullopt;
   m.initial.reset();
   while (!m.arret) {
     std::vector<commande> a_faire;
