@@ -34,14 +34,17 @@ PY
 }
 
 # chemins SVG: each path as "name<TAB>pieces<TAB>lowest y<TAB>highest y<TAB>panel top<TAB>panel height",
-# y in the picture's units (down is larger); the subtitle first, as "subtitle<TAB>text".
+# y in the picture's units (down is larger); the subtitle's lines first, each as "subtitle<TAB>text".
 chemins() {
   python3 - "$1" <<'PY'
 import re, sys
 import xml.etree.ElementTree as ET
 ns = "{http://www.w3.org/2000/svg}"
 racine = ET.parse(sys.argv[1]).getroot()
-print("subtitle\t" + [t.text for t in racine.iter(ns + "text")][1])
+# The lines in grey under the title, outside the channels' panels.
+for t in racine.findall(ns + "text"):
+    if t.get("fill") == "#555":
+        print("subtitle\t" + t.text)
 for g in racine.iter(ns + "g"):
     p, r = g.find(ns + "path"), g.find(ns + "rect")
     d, ys, y = p.get("d"), [], 0.0
@@ -79,7 +82,7 @@ moniteur --plot "$tmp/ajout.csv" --out "$tmp/ajout.svg"
 [[ $code -eq 0 ]] || echec "--plot of an appended log: exit code $code: $(cat "$tmp/erreur")"
 contient "$tmp/erreur" '^the lines break at 1 gap in time of more than 5 sample periods$' "the pause said"
 chemins "$tmp/ajout.svg" >"$tmp/ajout.txt"
-contient "$tmp/ajout.txt" '^subtitle.*; the lines break at 1 gap in time' "the pause in the picture"
+contient "$tmp/ajout.txt" $'^subtitle\tthe lines break at 1 gap in time' "the pause in the picture"
 for canal in "joystick X" "bouton 0" "CD ouvert"; do
   [[ $(champ "$tmp/ajout.txt" "$canal" 2) == 2 ]] || echec "$canal across the pause: $(champ "$tmp/ajout.txt" "$canal" 2) pieces, expected 2"
 done
@@ -108,11 +111,15 @@ with open(sortie, "w", encoding="utf-8", newline="") as f:
     w.writerows(rangs[:5])
     f.write("0.550000,2024-01-01T00:00:00.550+00:00,1\r\n")
     w.writerows(rangs[5:])
-# The same as a spreadsheet saves it: a byte-order mark, semicolons, decimal commas, every field quoted.
+# The same as a spreadsheet saves it, the short row included: a byte-order mark,
+# semicolons, decimal commas, every field quoted.
 with open(tableur, "w", encoding="utf-8-sig", newline="") as f:
     w = csv.writer(f, delimiter=";", quoting=csv.QUOTE_ALL, lineterminator="\r\n")
     w.writerow(entete)
-    w.writerows([[c if i == 1 else c.replace(".", ",") for i, c in enumerate(r)] for r in rangs])
+    virgules = [[c if i == 1 else c.replace(".", ",") for i, c in enumerate(r)] for r in rangs]
+    w.writerows(virgules[:5])
+    w.writerow(["0,550000", "2024-01-01T00:00:00.550+00:00", "1"])
+    w.writerows(virgules[5:])
 PY
 moniteur --plot "$tmp/cellules.csv" --out "$tmp/cellules.svg"
 [[ $code -eq 0 ]] || echec "--plot of unreadable cells: exit code $code: $(cat "$tmp/erreur")"
@@ -120,7 +127,9 @@ contient "$tmp/erreur" '^drew 22 channels of 10 rows to ' "unreadable cells: the
 contient "$tmp/erreur" '^3 cells hold no number that can be drawn \(empty, not a number or beyond the reals\): the lines break there$' "unreadable cells counted"
 contient "$tmp/erreur" '^1 malformed row left out$' "the malformed row counted"
 chemins "$tmp/cellules.svg" >"$tmp/cellules.txt"
-contient "$tmp/cellules.txt" '^subtitle	10 rows, 0 s to 0\.9 s; 3 cells hold no number .*; 1 malformed row left out$' "the counts in the picture"
+for ligne in '10 rows, 0 s to 0\.9 s' '3 cells hold no number .*' '1 malformed row left out'; do
+  contient "$tmp/cellules.txt" $'^subtitle\t'"$ligne\$" "the counts in the picture, each on its line"
+done
 [[ $(champ "$tmp/cellules.txt" "joystick X" 2) == 3 ]] || echec "joystick X with unreadable cells: $(champ "$tmp/cellules.txt" "joystick X" 2) pieces, expected 3"
 grep -q '>3 unreadable cells<' "$tmp/cellules.svg" || echec "the panel of joystick X does not count its unreadable cells"
 

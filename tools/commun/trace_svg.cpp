@@ -446,8 +446,11 @@ void morceau(std::string& d, std::vector<point>& p) {
 }  // namespace
 
 std::string svg(const trace& t, bool ajuster) {
-  constexpr double gauche = 200, haut_titre = 56, hauteur_panneau = 44, ecart = 14, bas = 48;
+  constexpr double gauche = 200, hauteur_panneau = 44, ecart = 14, bas = 48, interligne = 14;
   constexpr double largeur = gauche + colonnes_trace + 30;
+  // Each remark on a line of its own under the subtitle: joined, they ran off the picture.
+  const std::vector<std::string> notes = remarques(t);
+  const double haut_titre = 56 + interligne * static_cast<double>(notes.size());
   const double total = haut_titre + static_cast<double>(t.series.size()) * (hauteur_panneau + ecart) + bas;
   static constexpr const char* couleurs[] = {"#1f77b4", "#d62728", "#2ca02c", "#9467bd",
                                              "#ff7f0e", "#17becf", "#8c564b"};
@@ -457,11 +460,13 @@ std::string svg(const trace& t, bool ajuster) {
   r += "<title>" + echapper(t.titre) + "</title>\n";
   r += "<rect x=\"0\" y=\"0\" width=\"" + n2(largeur) + "\" height=\"" + n2(total) + "\" fill=\"white\"/>\n";
   r += "<text x=\"10\" y=\"22\" font-size=\"15\">" + echapper(t.titre) + "</text>\n";
-  std::string sous_titre =
+  std::vector<std::string> lignes{
       pluriel(t.rangs, "row", "rows") + ", " +
-      (t.t1 > t.t0 ? secondes(t.t0) + " s to " + secondes(t.t1) + " s" : "at " + secondes(t.t0) + " s");
-  for (const std::string& m : remarques(t)) sous_titre += "; " + m;
-  r += "<text x=\"10\" y=\"42\" fill=\"#555\">" + echapper(sous_titre) + "</text>\n";
+      (t.t1 > t.t0 ? secondes(t.t0) + " s to " + secondes(t.t1) + " s" : "at " + secondes(t.t0) + " s")};
+  lignes.insert(lignes.end(), notes.begin(), notes.end());
+  for (std::size_t i = 0; i < lignes.size(); ++i)
+    r += "<text x=\"10\" y=\"" + n2(42 + interligne * static_cast<double>(i)) + "\" fill=\"#555\">" +
+         echapper(lignes[i]) + "</text>\n";
   const auto [debut, fin] = etendue(t);
   const double duree = fin - debut;
   for (std::size_t k = 0; k < t.series.size(); ++k) {
