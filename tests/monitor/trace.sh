@@ -208,6 +208,7 @@ tail -n +2 "$tmp/données.csv" >"$tmp/sans_entete.csv"
 # name | log | message
 cas=(
   "missing log|$tmp/nowhere.csv|cannot read .*nowhere\\.csv: .*\\(error [0-9]+\\)"
+  "a folder|$tmp|cannot read .*: it is a folder$"
   "empty file|$tmp/rien.csv|.*rien\\.csv is empty$"
   "no header|$tmp/sans_entete.csv|.*sans_entete\\.csv has no header: its first row is data"
   "header only|$tmp/vide.csv|.*vide\\.csv holds no rows to draw$"
@@ -221,6 +222,12 @@ for c in "${cas[@]}"; do
   contient "$tmp/erreur" "^gameport-monitor: $message" "$nom"
   [[ -e "$tmp/x.svg" ]] && echec "$nom: a picture was written"
 done
+
+# A folder named like a picture: said to be one, exit code 5.
+mkdir "$tmp/dossier.svg"
+moniteur --plot "$tmp/données.csv" --out "$tmp/dossier.svg"
+[[ $code -eq 5 ]] || echec "--out a folder: exit code $code, expected 5"
+contient "$tmp/erreur" "^gameport-monitor: cannot write .*dossier\\.svg: it is a folder$" "--out a folder"
 
 # --out naming the log itself is refused before anything is written.
 cp "$tmp/pv.csv" "$tmp/garde.svg"

@@ -119,9 +119,7 @@ std::optional<echec_journal> ouvrir_journal(journal& j, const std::string& chemi
                     FILE_ATTRIBUTE_NORMAL, nullptr);
   if (j.h == INVALID_HANDLE_VALUE) {
     const DWORD e = GetLastError();
-    const DWORD attributs = GetFileAttributesW(en_utf16(chemin).c_str());
-    if (attributs != INVALID_FILE_ATTRIBUTES && (attributs & FILE_ATTRIBUTE_DIRECTORY))
-      return echec_journal{echec_journal::dossier, chemin, {}};
+    if (est_dossier(chemin)) return echec_journal{echec_journal::dossier, chemin, {}};
     if (e == ERROR_FILE_EXISTS || e == ERROR_ALREADY_EXISTS) return echec_journal{echec_journal::existe, chemin, {}};
     return echec_journal{echec_journal::systeme, chemin, "cannot create " + chemin + ": " + erreur_systeme(e, chemin)};
   }

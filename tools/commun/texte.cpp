@@ -164,4 +164,13 @@ std::string erreur_systeme(unsigned long erreur, const std::string& objet) {
   return message_systeme(erreur, objet) + format(" (error %lu)", erreur);
 }
 
+bool est_dossier(const std::string& chemin) {
+  const DWORD a = GetFileAttributesW(en_utf16(chemin).c_str());
+  return a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+std::string raison_fichier(unsigned long erreur, const std::string& chemin) {
+  return est_dossier(chemin) ? "it is a folder" : erreur_systeme(erreur, chemin);
+}
+
 }  // namespace commun

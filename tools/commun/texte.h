@@ -43,4 +43,10 @@ std::string message_systeme(unsigned long erreur, const std::string& objet = {})
 // The same followed by the code: "Access denied (error 5)".
 std::string erreur_systeme(unsigned long erreur, const std::string& objet = {});
 
+// Whether the name is a folder's.
+bool est_dossier(const std::string& chemin);
+// Why a file could not be opened or created: "it is a folder" where the name
+// is one (the system says only "Access denied"), otherwise erreur_systeme.
+std::string raison_fichier(unsigned long erreur, const std::string& chemin);
+
 }  // namespace commun

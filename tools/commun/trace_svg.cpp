@@ -302,7 +302,7 @@ std::optional<std::string> lire_trace(const std::string& chemin, trace& t) {
                        OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr)};
   if (f.h == INVALID_HANDLE_VALUE) {
     const DWORD e = GetLastError();
-    return "cannot read " + chemin + ": " + erreur_systeme(e, chemin);
+    return "cannot read " + chemin + ": " + raison_fichier(e, chemin);
   }
   std::string l, suite;
   lecteur a(f.h);

@@ -68,7 +68,7 @@ code_sortie tracer(const reglages& r) {
   if (f != INVALID_HANDLE_VALUE) CloseHandle(f);
   if (!ok) {
     if (f != INVALID_HANDLE_VALUE) DeleteFileW(commun::en_utf16(r.image).c_str());  // no half picture
-    dire("cannot write " + r.image + ": " + commun::erreur_systeme(erreur, r.image));
+    dire("cannot write " + r.image + ": " + commun::raison_fichier(erreur, r.image));
     return commun::fichier_journal;
   }
   console::erreur("drew " + commun::pluriel(static_cast<long long>(t.series.size()), "channel", "channels") + " of " +
