@@ -104,9 +104,11 @@ for aide in --help -h; do
     contient "$tmp/sortie" "^  $option( |$)" "$aide describes $option"
   done
   contient "$tmp/sortie" "^The table's gauges run from 0 at the left to 256 at the right: █ \\(# with$" "$aide explains the gauges"
-  for c in 0 1 2 3 4 5 6 7 8 9 130; do
+  for c in 0 1 2 3 4 5 6 7 8 130; do
     contient "$tmp/sortie" "^  $c +[a-z]" "$aide explains exit code $c"
   done
+  # 9 is the panel's alone.
+  grep -q '^  9 ' "$tmp/sortie" && echec "$aide lists the panel's exit code 9"
 done
 
 moniteur --version

@@ -48,6 +48,13 @@ for option in --log --append --force --sep --bom --rate --duration --start-when 
   --simulate --no-simulate --sim-time --version; do
   grep -Eq -- "^  $option( |$)" "$GP_TMP/sortie" || echec "--help does not describe $option"
 done
+# The exit codes the panel gives, and none of the monitor's alone.
+for c in 0 2 3 4 5 6 7 9; do
+  grep -Eq "^  $c +[a-z]" "$GP_TMP/sortie" || echec "--help does not explain exit code $c"
+done
+for c in 1 8 130; do
+  grep -Eq "^  $c " "$GP_TMP/sortie" && echec "--help lists exit code $c, which the panel never gives"
+done
 panneau --version
 grep -Eq '^gameport-panel [0-9]+\.[0-9]+\.[0-9]+ \((x86|x64)\)$' "$GP_TMP/sortie" || echec "--version: $(cat "$GP_TMP/sortie")"
 

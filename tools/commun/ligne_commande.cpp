@@ -239,13 +239,15 @@ lecture_ligne lire_commande(const std::vector<option_ligne>& table, const std::v
   return l;
 }
 
-std::string aide_pied() {
+std::string aide_pied(outil o) {
   std::string t =
       "\nNumbers are decimal: digits with an optional '.' and exponent, as 2.5 or 1e3.\n"
       "\n"
       "Exit codes:\n";
   for (const sens_code& c : sens_codes) {
-    std::string sens = c.sens;
+    const char* sens_outil = o == outil::moniteur ? c.moniteur : c.panneau;
+    if (!sens_outil) continue;
+    const std::string sens = sens_outil;
     // Long meanings wrap under themselves.
     std::string ligne = format("  %-4d ", c.code);
     std::size_t colonne = ligne.size();

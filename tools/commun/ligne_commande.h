@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "acquisition.h"
+#include "codes.h"
 #include "condition.h"
 #include "journal_csv.h"
 #include "moteur.h"
@@ -89,8 +90,9 @@ std::vector<option_ligne> options_aide(bool& aide, bool& version);
 lecture_ligne lire_commande(const std::vector<option_ligne>& table, const std::vector<std::string>& arguments,
                             int mode_defaut, reglages_acquisition& r, const bool& aide, const bool& version);
 
-// The help of the shared options, and its end: the numbers' syntax and the exit codes.
+// The help of the shared options, and its end: the numbers' syntax and the
+// exit codes that front end gives.
 std::string aide_acquisition(const std::string& defaut_dll, const std::string& defaut_simulation);
-std::string aide_pied();
+std::string aide_pied(outil o);
 
 }  // namespace commun

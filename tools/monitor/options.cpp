@@ -119,7 +119,7 @@ std::string texte_aide() {
          "The table's gauges run from 0 at the left to 256 at the right: █ (# with\n"
          "--ascii) is the reading, | the middle, < and > the lowest and highest readings\n"
          "seen (r resets them), ─ (-) the range between them and · (.) the rest.\n" +
-         commun::aide_pied();
+         commun::aide_pied(commun::outil::moniteur);
 }
 
 std::optional<taille> lire_taille(const std::string& texte) {

@@ -32,7 +32,7 @@ std::string texte_aide() {
          "                       log or the window closes)\n"
          "  --version            the panel's version\n"
          "  -h, --help           this text\n" +
-         commun::aide_pied();
+         commun::aide_pied(commun::outil::panneau);
 }
 
 lecture_options lire_options(const std::vector<std::string>& arguments) {
