@@ -305,7 +305,16 @@ void boucle(moteur& m) {
       b.derniere_publication = t;
     }
   }
+  // Told to stop before it took its last commands (a slow machine): the run's
+  // end and its reason are still applied, and published for the front end.
+  std::vector<commande> restantes;
+  {
+    std::lock_guard<std::mutex> g(m.m);
+    restantes.swap(m.a_faire);
+  }
+  for (commande& c : restantes) executer(b, c);
   if (b.run) finir(*b.run, b.run->etat.fin.value_or(fin_run::arret));
+  publier(b, b.precedent);
   timeEndPeriod(1);
 }
 
