@@ -6,12 +6,13 @@
 
 namespace numtext {
 
-// floor(log10(2^ex)) for -1074 <= ex <= 1023 (checked by the tests); the
-// decimal exponent of v in [2^ex, 2^(ex + 1)) is this or one more.
+// floor(log10(2^ex)) for subnormal_exponent <= ex <= max_exponent (checked
+// by the tests); the decimal exponent of v in [2^ex, 2^(ex + 1)) is this or
+// one more.
 constexpr int log10_pow2(int ex) { return (ex * 78913) >> 18; }
 
-inline constexpr int first_power = log10_pow2(-1074) + 1;
-inline constexpr int last_power = log10_pow2(1023) + 1;
+inline constexpr int first_power = log10_pow2(subnormal_exponent) + 1;
+inline constexpr int last_power = log10_pow2(max_exponent) + 1;
 
 // Bits of the smallest binary64 at or above 10^k, for first_power <= k <= last_power.
 struct power_thresholds_t {

@@ -35,7 +35,8 @@ std::uint64_t magnitude(const scanned& s) {
         more = any_nonzero(take_digits(sig.first, fast_digits, w), sig.end);
         q += sig.count - fast_digits;
     }
-    if (w == 0 || !scaled_q_in_range(clamped(q))) return out_of_range_bits(w, clamped(q));
+    const int q_clamped = clamped(q);
+    if (w == 0 || !scaled_q_in_range(q_clamped)) return out_of_range_bits(w, q_clamped);
     const estimate e = estimate_binary64(w, static_cast<int>(q), more);
     return e.decided ? e.bits : exact_binary64(sig, e.bits);
 }

@@ -2,15 +2,15 @@
 host kit ships built, found from their links, with each project's licence
 text as its Debian package gives it.
 
-    python3 avis_tiers.py VERSION OUT.txt TREE... [--seuls FILE...]
+    python3 avis_tiers.py VERSION OUT.txt TREE...
 
 Each build TREE lists in cartes/livres.txt the files it ships (as the kit
 names them, x86/gameport.dll) with the link map of each. From a map come the
 objects and archive members linked in; from the build tree's dependency log
 (Ninja's), the headers each of the tree's own objects was compiled with. What
 lies outside the source and build trees belongs to a Debian package (dpkg -S),
-whose /usr/share/doc/PACKAGE/copyright gives the licence. --seuls limits the
-notices to the files named (a wheel holds one DLL).
+whose /usr/share/doc/PACKAGE/copyright gives the licence. recenser() takes the
+files to limit the notices to (a wheel holds one DLL).
 """
 import argparse
 import collections
@@ -216,10 +216,9 @@ def main():
     lecteur.add_argument("sortie")
     lecteur.add_argument("arbres", nargs="+")
     lecteur.add_argument("--ninja", default="ninja")
-    lecteur.add_argument("--seuls", nargs="*", default=[])
     options = lecteur.parse_args()
     arbres = [Arbre(a, options.ninja) for a in options.arbres]
-    ecrire(options.version, recenser(arbres, set(options.seuls)), options.sortie)
+    ecrire(options.version, recenser(arbres, set()), options.sortie)
 
 
 if __name__ == "__main__":
