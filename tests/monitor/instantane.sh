@@ -63,6 +63,12 @@ cmp -s "$tmp/premiere" "$tmp/sortie" || echec "two snapshots at t=2.75 differ"
 moniteur --once --sim-time 1
 cmp -s "$tmp/premiere" "$tmp/sortie" && echec "snapshots at t=1 and t=2.75 are the same"
 
+# The live view without a terminal prints one snapshot, and --ascii keeps its gauges in ASCII.
+moniteur --sim-time 2.75 --ascii
+[[ $code -eq 0 ]] || echec "the live view without a terminal: exit code $code"
+contient "$tmp/sortie" '^  0 joystick X .*\[[-<>|#.]+\]$' "--ascii without a terminal: an ASCII gauge"
+grep -q '[█·─]' "$tmp/sortie" && echec "--ascii without a terminal draws: $(grep -m1 '[█·─]' "$tmp/sortie")"
+
 # --once --json: one JSON object, as a JSON parser reads it, with the very
 # readings of the text snapshot at the same frozen time.
 moniteur --once --json --sim-time 2.75

@@ -261,6 +261,15 @@ TEST(Panel, CapsLockToggleMakesTheLibrarySendTheKeyEvents) {
   cliquer(p.h(), id_bascule + 3);
   EXPECT_TRUE(p.montre(id_relu + 3, "1 (tray open)"));
   EXPECT_EQ(appels(p).back(), "mciSendStringA(\"Set cdaudio door open wait\")");
+
+  // The simulation off and on again: the list shows the calls made, not none.
+  const std::vector<std::string> faits = appels(p);
+  cliquer(p.h(), id_simuler);
+  ASSERT_TRUE(attendre([&] { return p.t(id_banniere).rfind("JOYSTICK 1 DOES NOT ANSWER", 0) == 0; }))
+      << p.t(id_banniere);
+  cliquer(p.h(), id_simuler);
+  ASSERT_TRUE(attendre([&] { return p.t(id_banniere).rfind("SIMULATED JOYSTICK", 0) == 0; })) << p.t(id_banniere);
+  EXPECT_TRUE(attendre([&] { return appels(p) == faits; })) << p.t(id_appels);
 }
 
 // Tab goes through the controls in their order, Alt and a letter acts on its

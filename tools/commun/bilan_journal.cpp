@@ -34,13 +34,17 @@ std::string fin_du_run(const etat_run& r, const std::string& arret_par) {
   return {};
 }
 
-std::string bilan_run(const etat_run& r, const std::string& arret_par) {
+std::string bilan_rangs(const etat_run& r) {
   std::string t = (r.evenements ? "watched " + pluriel(r.rangs, "sample", "samples")
                                 : "wrote " + pluriel(r.rangs, "sample", "samples") + " to " + r.chemin) +
                   format(" in %.1f s: ", r.rangs ? r.dernier - r.premier : 0.0) + resume_cadence(r);
   if (r.ajout) t += "; the file now holds " + pluriel(r.rangs_avant + r.rangs, "row", "rows");
+  return t;
+}
+
+std::string bilan_run(const etat_run& r, const std::string& arret_par) {
   const std::string debut = debut_run(r);
-  return t + "\nthe run " + debut + (debut.find(',') != std::string::npos ? ", and " : " and ") +
+  return bilan_rangs(r) + "\nthe run " + debut + (debut.find(',') != std::string::npos ? ", and " : " and ") +
          fin_du_run(r, arret_par);
 }
 
@@ -48,6 +52,11 @@ std::string echec_ecriture(const etat_run& r) {
   return "cannot write " + r.chemin + ": " + r.erreur + "; " +
          pluriel(r.rangs_avant + r.rangs, "whole row is", "whole rows are") +
          " in the file, the last taken was left out";
+}
+
+issue_run issue_de_run(const etat_run& r, const std::string& arret_par) {
+  if (r.fin == fin_run::ecriture) return {echec_ecriture(r), fichier_journal};
+  return {bilan_run(r, arret_par), r.fin == fin_run::interruption ? interrompu : succes};
 }
 
 std::string attente_run(const etat_run& r) {

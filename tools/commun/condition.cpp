@@ -23,7 +23,7 @@ std::string sans_blancs_autour(const std::string& t) {
 
 }  // namespace
 
-std::string condition::texte() const { return lue.nom + " " + lue.texte_op + " " + lue.texte_valeur; }
+std::string condition_lue::texte() const { return nom + " " + texte_op + " " + texte_valeur; }
 
 lecture_condition lire_condition(const std::string& texte) {
   lecture_condition l;

@@ -18,12 +18,13 @@ struct condition_lue {
   operateur op = operateur::egal;
   std::string texte_op, texte_valeur;
   double valeur = 0;
+  std::string texte() const;  // "bouton 3 = 1"
 };
 
 struct condition {
   condition_lue lue;
   colonne c{};
-  std::string texte() const;  // "bouton 3 = 1"
+  std::string texte() const { return lue.texte(); }
 };
 
 // The syntax alone (the names come with the DLL); an error says why.

@@ -1,5 +1,7 @@
 #include "historique.h"
 
+#include "echantillon.h"
+
 namespace commun {
 
 void ajouter(historique& h, const std::vector<point>& nouveaux) {
@@ -7,6 +9,10 @@ void ajouter(historique& h, const std::vector<point>& nouveaux) {
   if (h.points.empty()) return;
   const double limite = h.points.back().t - h.duree;
   while (!h.points.empty() && h.points.front().t < limite) h.points.pop_front();
+}
+
+double sur_le_graphique(const point& p, int canal) {
+  return canal == canal_chapeau ? chapeau_de(p.ead[canal]).degres / 360 * 256 : p.ead[canal];
 }
 
 }  // namespace commun

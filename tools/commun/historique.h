@@ -15,4 +15,8 @@ struct historique {
 
 void ajouter(historique& h, const std::vector<point>& nouveaux);
 
+// Where a point's reading lies on a chart's 0 to 256: an analog input's own
+// reading, the hat's degrees with 360 at the top.
+double sur_le_graphique(const point& p, int canal);
+
 }  // namespace commun

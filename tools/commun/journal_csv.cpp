@@ -47,12 +47,6 @@ std::string champ(const std::string& ligne, char sep, std::size_t k) {
   return ligne.substr(debut, ligne.find(sep, debut) - debut);
 }
 
-std::optional<double> nombre(std::string t, char decimal) {
-  std::replace(t.begin(), t.end(), decimal, '.');
-  const lecture_nombre l = lire_nombre(t);
-  return l.valide && l.raison.empty() ? std::optional<double>(l.valeur) : std::nullopt;
-}
-
 // What an append needs of the file: its header as written, how its lines end,
 // whether its last line is whole, and its first and last rows.
 std::optional<echec_journal> examiner(journal& j, long long taille, const std::string& entete) {
@@ -77,7 +71,7 @@ std::optional<echec_journal> examiner(journal& j, long long taille, const std::s
   if (lire_iso8601(champ(deuxieme, j.f.separateur, 1), utc)) j.premier_utc = utc;
   fin.pop_back();
   const std::string derniere = sans_fin(fin.substr(fin.find_last_of('\n') + 1));
-  j.dernier_temps = nombre(champ(derniere, j.f.separateur, 0), j.f.decimal());
+  j.dernier_temps = lire_cellule(champ(derniere, j.f.separateur, 0), j.f.decimal());
   return std::nullopt;
 }
 

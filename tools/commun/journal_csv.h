@@ -26,6 +26,13 @@ struct format_csv {
   char decimal() const { return separateur == ';' ? ',' : '.'; }
 };
 
+// ';' is the spreadsheet form: decimal commas, and a byte-order mark, without
+// which a spreadsheet reads the UTF-8 in the system's ANSI code page.
+inline void choisir_separateur(format_csv& f, char separateur) {
+  f.separateur = separateur;
+  f.bom = f.bom || separateur == ';';
+}
+
 inline constexpr const char* bom_utf8 = "\xEF\xBB\xBF";
 
 std::string entete_csv(const noms& n, const format_csv& f);

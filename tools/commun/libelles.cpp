@@ -48,6 +48,14 @@ std::string raison_simulation(const presence& reelle) {
   return "No joystick 1 answers (" + cause(reelle) + "): the built-in simulation stands in.";
 }
 
+std::string titre_sans_reponse(bool simulee) {
+  return simulee ? "THE SIMULATED JOYSTICK 1 DOES NOT ANSWER" : "JOYSTICK 1 DOES NOT ANSWER";
+}
+
+std::string sans_reponse(const presence& p, bool simulee) {
+  return titre_sans_reponse(simulee) + " (" + cause(p) + "): the readings are what a host sees without one";
+}
+
 std::string annonce(changement c, const capacites& caps, const presence& p) {
   switch (c) {
     case changement::aucun: return {};

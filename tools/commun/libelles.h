@@ -22,6 +22,11 @@ std::string texte_sans_lecture(etat_lecture l);
 std::string banniere(std::optional<double> instant);
 // Why the simulation stands in when no option asked for it.
 std::string raison_simulation(const presence& reelle);
+// "JOYSTICK 1 DOES NOT ANSWER", or "THE SIMULATED JOYSTICK 1 DOES NOT ANSWER".
+std::string titre_sans_reponse(bool simulee);
+// The same with its cause: "JOYSTICK 1 DOES NOT ANSWER (joyGetPosEx error 165,
+// no such joystick): the readings are what a host sees without one".
+std::string sans_reponse(const presence& p, bool simulee);
 // What a front end says when joystick 1 changed; empty for changement::aucun.
 std::string annonce(changement c, const capacites& caps, const presence& p);
 

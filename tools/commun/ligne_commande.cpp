@@ -16,13 +16,6 @@ const option_ligne* chercher(const std::vector<option_ligne>& table, const std::
   return nullptr;
 }
 
-std::function<std::string(const std::string&)> texte(const char* option, std::string& cible) {
-  return [option, &cible](const std::string& v) {
-    cible = v;
-    return v.empty() ? std::string(option) + " needs a value" : std::string();
-  };
-}
-
 std::function<std::string(const std::string&)> condition_(const char* option, std::optional<condition_lue>& cible) {
   return [option, &cible](const std::string& v) {
     const lecture_condition l = lire_condition(v);
@@ -104,6 +97,13 @@ std::string verifier_modes(const std::vector<option_ligne>& table, const lecture
   return {};
 }
 
+std::function<std::string(const std::string&)> texte_option(const char* option, std::string& cible) {
+  return [option, &cible](const std::string& v) {
+    cible = v;
+    return v.empty() ? std::string(option) + " needs a value" : std::string();
+  };
+}
+
 std::function<std::string(const std::string&)> drapeau(bool& cible) {
   return [&cible](const std::string&) {
     cible = true;
@@ -141,19 +141,18 @@ std::vector<option_ligne> options_acquisition(reglages_acquisition& r, const mod
     };
   };
   return {
-      option("--dll", true, texte("--dll", r.dll), m.dll),
+      option("--dll", true, texte_option("--dll", r.dll), m.dll),
       option("--simulate", false, choix(choix_manette::simulee), m.dll),
       option("--no-simulate", false, choix(choix_manette::reelle), m.dll),
       option("--sim-time", true, nombre("--sim-time", true, 1e6, r.instant), m.dll),
-      option("--log", true, texte("--log", r.fichier), ~0u, {}, m.mode_journal),
+      option("--log", true, texte_option("--log", r.fichier), ~0u, {}, m.mode_journal),
       option("--append", false, drapeau(r.ajout), m.journal, m.besoin_journal),
       option("--force", false, drapeau(r.remplacement), m.journal, m.besoin_journal),
       option(
           "--sep", true,
           [&r](const std::string& v) {
             if (v != "," && v != ";") return "bad value for --sep: '" + v + "' (',' or ';')";
-            r.f.separateur = v[0];
-            r.f.bom = r.f.bom || v == ";";  // the spreadsheet form
+            choisir_separateur(r.f, v[0]);
             return std::string();
           },
           m.journal, m.besoin_journal),

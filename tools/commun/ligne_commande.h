@@ -45,8 +45,9 @@ lecture_ligne lire_ligne(const std::vector<option_ligne>& table, const std::vect
 std::string verifier_modes(const std::vector<option_ligne>& table, const lecture_ligne& l);
 bool donnee(const lecture_ligne& l, const char* nom);
 
-// A switch, and a number within bounds in the library's syntax.
+// A switch, a text that may not be empty, and a number within bounds in the library's syntax.
 std::function<std::string(const std::string&)> drapeau(bool& cible);
+std::function<std::string(const std::string&)> texte_option(const char* option, std::string& cible);
 std::string borne(const std::string& texte, const char* option, bool zero_permis, double max, double& cible);
 std::function<std::string(const std::string&)> nombre(const char* option, bool zero_permis, double max,
                                                       std::optional<double>& cible);

@@ -37,7 +37,6 @@ run_actif armer_run(run r, double t, const moment& mur, std::uint64_t numero) {
   a.demande = std::move(r);
   a.d = armer(a.demande.r);
   a.c.periode = 1.0 / a.demande.r.frequence;
-  a.etat.existe = true;
   a.etat.r = a.demande.r;
   a.etat.evenements = a.demande.evenements;
   a.etat.arme = t;
@@ -61,40 +60,36 @@ void finir(run_actif& a, fin_run f, const std::string& erreur = {}) {
   if (a.demande.j) fermer_journal(*a.demande.j);
 }
 
-// The rows the trigger gave, written in one go.
+// The rows the trigger gave, written in one go, and counted as far as they
+// were written. The trigger gives the run's first row no misses.
 void ecrire(run_actif& a, const std::vector<rang_run>& rangs, const moment& mur) {
   if (rangs.empty()) return;
-  etat_run& e = a.etat;
-  if (!a.demande.j) {
-    for (const rang_run& r : rangs) {
-      if (e.rangs > 0) e.manques += r.manques;
-      if (e.rangs++ == 0) e.premier = r.e.t;
-      e.dernier = r.e.t;
+  std::size_t ecrits = rangs.size();
+  std::optional<std::string> erreur;
+  if (a.demande.j) {
+    journal& j = *a.demande.j;
+    if (!a.origine) {
+      // A file without rows starts its time at its first row; one whose first
+      // timestamp cannot be read goes on one period after its last row.
+      a.origine = rangs.front().e.t - (j.dernier_temps ? *j.dernier_temps + a.c.periode : 0);
     }
-    return;
+    std::string texte;
+    double plancher = j.dernier_temps.value_or(0);
+    for (const rang_run& r : rangs) {
+      // Never back, even where the clock of an earlier run was ahead.
+      const double temps = std::max(plancher, r.e.t - *a.origine);
+      plancher = temps;
+      texte += ligne_csv(r.e, temps, iso8601(mur, r.e.t), j.f);
+    }
+    j.dernier_temps = plancher;
+    const long long avant = j.rangs;
+    erreur = ecrire_rangs(j, texte, static_cast<long long>(rangs.size()));
+    ecrits = static_cast<std::size_t>(j.rangs - avant);
   }
-  journal& j = *a.demande.j;
-  if (!a.origine) {
-    // A file without rows starts its time at its first row; one whose first
-    // timestamp cannot be read goes on one period after its last row.
-    a.origine = rangs.front().e.t - (j.dernier_temps ? *j.dernier_temps + a.c.periode : 0);
-  }
-  std::string texte;
-  double plancher = j.dernier_temps.value_or(0);
-  for (const rang_run& r : rangs) {
-    // Never back, even where the clock of an earlier run was ahead.
-    const double temps = std::max(plancher, r.e.t - *a.origine);
-    plancher = temps;
-    texte += ligne_csv(r.e, temps, iso8601(mur, r.e.t), j.f);
-  }
-  j.dernier_temps = plancher;
-  const long long avant = j.rangs;
-  const std::optional<std::string> erreur = ecrire_rangs(j, texte, static_cast<long long>(rangs.size()));
-  const auto ecrits = static_cast<std::size_t>(j.rangs - avant);
+  etat_run& e = a.etat;
   for (std::size_t i = 0; i < ecrits; ++i) {
-    if (e.rangs == 0) e.premier = rangs[i].e.t;
-    if (i > 0 || e.rangs > 0) e.manques += rangs[i].manques;
-    ++e.rangs;
+    if (e.rangs++ == 0) e.premier = rangs[i].e.t;
+    e.manques += rangs[i].manques;
     e.dernier = rangs[i].e.t;
   }
   if (erreur) finir(a, fin_run::ecriture, *erreur);
@@ -132,6 +127,7 @@ struct boucle_t {
   std::vector<ligne_evenement> evenements;
   std::vector<avis> avis_;
   bool run_change = false;  // the run started, changed phase or ended since the last publication
+  bool change_en_attente = false;  // a sample changed since the last publication (one for the run alone, say)
   double prochaine_vue = 0, dernier_changement = 0, derniere_publication = -jamais;
   echantillon precedent;
   bool vu = false;
@@ -189,8 +185,12 @@ void echantillon_run(boucle_t& b, const echantillon& e) {
     const bool commence = avant == phase_run::attente && a.d.phase != phase_run::attente;
     std::vector<std::string> l = evenements(a.suivi, b.m.s.n, e, a.demande.seuil);
     if (a.d.phase != phase_run::attente) {
-      // Without a joystick at the start, said once.
-      if (commence && !e.p.repond && e.c == changement::aucun) l.insert(l.begin(), absence(e.p));
+      // What the start sample brings with it, said once: a change of joystick
+      // (the loop says those only once the run has started), or none there.
+      if (commence && e.c != changement::aucun)
+        l.insert(l.begin(), annonce(e.c, b.m.s.caps, e.p));
+      else if (commence && !e.p.repond)
+        l.insert(l.begin(), absence(e.p));
       for (std::string& t : l) b.evenements.push_back({e.t, std::move(t)});
     }
   }
@@ -217,7 +217,11 @@ void publier(boucle_t& b, const echantillon& e) {
       p.appels = simulation::journal();
       p.nombre_appels = simulation::nombre_appels();
     }
-    if (!m.s.simulee && !p.appels.empty()) p.appels.clear();
+    if (!m.s.simulee && !p.appels.empty()) {
+      // Read again whole once the simulation is back.
+      p.appels.clear();
+      p.nombre_appels = 0;
+    }
     if (m.points) {
       for (point& x : b.points) p.points.push_back(x);
       if (p.points.size() > points_gardes)
@@ -231,6 +235,7 @@ void publier(boucle_t& b, const echantillon& e) {
   b.evenements.clear();
   b.avis_.clear();
   b.run_change = false;
+  b.change_en_attente = false;
   SetEvent(m.signal);
   if (m.prevenir) m.prevenir();
 }
@@ -289,7 +294,10 @@ void boucle(moteur& m) {
     b.points.push_back(p);
 
     const bool nouveau = !b.vu || change(e, b.precedent) || e.c != changement::aucun;
-    if (nouveau) b.dernier_changement = t;
+    if (nouveau) {
+      b.dernier_changement = t;
+      b.change_en_attente = true;
+    }
     const bool vue = t >= b.prochaine_vue - avance;
     if (vue) {
       const double pas = !e.p.repond ? m.ry.absente : t - b.dernier_changement > 0.5 ? m.ry.immobile : m.ry.mobile;
@@ -300,20 +308,20 @@ void boucle(moteur& m) {
     const bool battement = pas_battement <= 0 || t - b.derniere_publication >= pas_battement;
     b.precedent = e;
     b.vu = true;
-    if (nouvelles || (vue && (nouveau || battement))) {
+    if (nouvelles || (vue && (b.change_en_attente || battement))) {
       publier(b, e);
       b.derniere_publication = t;
     }
   }
-  // Told to stop before it took its last commands (a slow machine): the run's
-  // end and its reason are still applied, and published for the front end.
+  // The commands sent before the stop, the run's end with its reason among
+  // them, are carried out, and the end is published for the front end.
   std::vector<commande> restantes;
   {
     std::lock_guard<std::mutex> g(m.m);
     restantes.swap(m.a_faire);
   }
   for (commande& c : restantes) executer(b, c);
-  if (b.run) finir(*b.run, b.run->etat.fin.value_or(fin_run::arret));
+  if (b.run) finir(*b.run, fin_run::arret);  // a run still going; one that ended keeps its reason
   publier(b, b.precedent);
   timeEndPeriod(1);
 }
@@ -348,8 +356,6 @@ double temps_session(const moteur& m) { return secondes() - m.depart; }
 
 std::optional<echec_session> ouvrir(moteur& m, const std::string& dll, choix_manette choix,
                                     std::optional<double> instant) {
-  m.mur = maintenant();
-  m.depart = secondes();
   return commun::ouvrir(m.s, dll, choix, instant);
 }
 
@@ -391,17 +397,11 @@ publication prendre_publication(moteur& m) {
 
 void arreter(moteur& m, fin_run raison) {
   if (m.fil.joinable()) {
+    // The run's end with its reason, which the thread applies and publishes
+    // before it goes, with any command still waiting.
     commande c = ordonner(ordre::arreter_run);
     c.raison = raison;
     envoyer(m, std::move(c));
-    // The stop command first, so that the run's end is published before the thread goes.
-    for (int i = 0; i < 200; ++i) {
-      {
-        std::lock_guard<std::mutex> g(m.m);
-        if (m.a_faire.empty() && (!m.pub.run.existe || m.pub.run.fin)) break;
-      }
-      Sleep(5);
-    }
     m.arret = true;
     SetEvent(m.reveil);
     m.fil.join();

@@ -84,8 +84,8 @@ enum class fin_run {
 
 // A run as the front ends show it.
 struct etat_run {
-  bool existe = false;       // a run was asked for
-  std::uint64_t numero = 0;  // counts the runs of the session
+  std::uint64_t numero = 0;  // counts the runs of the session from 1; 0: none asked for yet
+  bool existe() const { return numero != 0; }
   bool commence = false;     // its start sample came
   phase_run phase = phase_run::attente;
   reglages_run r;
@@ -169,8 +169,9 @@ inline commande ordonner(ordre o) {
 }
 
 struct moteur {
-  // Once opened, the names and the DLL's path may be read from any thread;
-  // the rest of the session belongs to the engine's thread.
+  // Once opened, what opening chose may be read from any thread (the names,
+  // the DLL's path, simulation_choisie, instant); the rest of the session
+  // belongs to the engine's thread.
   session s;
   moment mur;         // the wall clock at the session's time zero
   double depart = 0;  // secondes() at the session's time zero

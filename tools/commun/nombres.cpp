@@ -1,5 +1,6 @@
 #include "nombres.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <bit>
@@ -91,6 +92,12 @@ lecture_nombre lire_nombre(const std::string& texte) {
   else if (l.valeur == 0 && chiffre_non_nul(texte))
     l.raison = "below the smallest 64-bit real";
   return l;
+}
+
+std::optional<double> lire_cellule(std::string texte, char decimal) {
+  std::replace(texte.begin(), texte.end(), decimal, '.');
+  const lecture_nombre l = lire_nombre(texte);
+  return l.valide && std::isfinite(l.valeur) ? std::optional<double>(l.valeur) : std::nullopt;
 }
 
 }  // namespace commun

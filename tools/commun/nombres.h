@@ -4,6 +4,7 @@
 // 1e-6 <= |x| < 1e15, and the library's own number text outside that range.
 // Read: exactly the library's number syntax, with the reason when a text is
 // refused and a note when the value read is not what the digits say.
+#include <optional>
 #include <string>
 
 namespace commun {
@@ -34,5 +35,9 @@ struct lecture_nombre {
 // exponent, nothing after; correctly rounded; beyond the range of reals an
 // infinity, below it a zero.
 lecture_nombre lire_nombre(const std::string& texte);
+
+// A cell of a log: the library's syntax with the log's decimal separator
+// ('.' or ','); none where the cell holds no finite number.
+std::optional<double> lire_cellule(std::string texte, char decimal);
 
 }  // namespace commun

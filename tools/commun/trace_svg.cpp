@@ -4,14 +4,12 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cmath>
 
 #include "colonnes.h"
 #include "horodatage.h"
 #include "journal_csv.h"
 #include "nombres.h"
-#include "numtext.h"
 #include "texte.h"
 
 namespace commun {
@@ -94,12 +92,7 @@ std::string premier_champ(const std::string& l, std::size_t& fin) {
   return l.substr(0, fin);
 }
 
-double valeur(std::string t, char decimal) {
-  if (decimal != '.') std::replace(t.begin(), t.end(), decimal, '.');
-  const numtext::parse_result p = numtext::texteenreel(t.c_str());
-  const double x = std::bit_cast<double>(p.bits);
-  return p.valid && std::isfinite(x) ? x : NAN;
-}
+double valeur(const std::string& t, char decimal) { return lire_cellule(t, decimal).value_or(NAN); }
 
 // A text for XML: valid UTF-8, the five characters XML reserves escaped, the
 // line ends and tabs as references (so that attributes keep them), and the
@@ -218,10 +211,7 @@ std::optional<std::string> refus_entete(const std::string& chemin, const std::st
   std::size_t fin = 0;
   const std::string premier = premier_champ(l, fin);
   if (premier != "time") {
-    std::string nombre = premier;
-    std::replace(nombre.begin(), nombre.end(), ',', '.');
-    const numtext::parse_result p = numtext::texteenreel(nombre.c_str());
-    if (p.valid && !premier.empty())
+    if (lire_cellule(premier, ','))
       return chemin + " has no header: its first row is data, where a log's names its columns (time,timestamp,...)";
     return chemin + " is not a gameport log: its first column is " + citer(premier) + ", where a log's is time";
   }

@@ -12,11 +12,6 @@ namespace {
 
 using namespace commun;
 
-// The hat is charted in degrees, 360 at the top of the chart's 0-256 scale.
-double sur_l_echelle(int canal, double ead) {
-  return canal == canal_chapeau ? chapeau_de(ead).degres / 360 * 256 : ead;
-}
-
 // The reading shown in each column, newest on the right: the latest taken by
 // the column's end, so that frames a little late leave no holes; NaN before
 // the history starts, where the joystick did not answer and for a centred hat.
@@ -29,7 +24,7 @@ std::vector<double> colonnes(const historique& h, int canal, std::size_t n) {
     const double fin_colonne = fin - static_cast<double>(n - 1 - j) * periode_graphe;
     while (p != h.points.rend() && p->t > fin_colonne + 1e-9) ++p;
     if (p == h.points.rend()) break;
-    if (p->lue[canal]) v[j] = sur_l_echelle(canal, p->ead[canal]);
+    if (p->lue[canal]) v[j] = sur_le_graphique(*p, canal);
   }
   return v;
 }

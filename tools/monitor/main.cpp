@@ -154,7 +154,8 @@ int principal(const std::vector<std::string>& arguments) {
       if (r.json) {
         console::sortie(commun::instantane_json(m.s.n, m.s.d.chemin, p, quand));
       } else {
-        const contexte_vue c{m.s.n, m.s.d.chemin, p, nullptr, false, false, m.s.simulation_choisie, m.s.instant};
+        // --ascii reaches here from the live view without a terminal.
+        const contexte_vue c{m.s.n, m.s.d.chemin, p, nullptr, false, r.ascii, m.s.simulation_choisie, m.s.instant};
         console::sortie(joindre(instantane(c)));
       }
       return commun::succes;

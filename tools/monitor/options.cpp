@@ -27,13 +27,7 @@ std::vector<commun::option_ligne> table(reglages& r) {
   const std::vector<commun::option_ligne> propres{
       option("--once", false, rien, tous, {}, static_cast<int>(mode::instantane)),
       option("--events", false, rien, tous, {}, static_cast<int>(mode::evenements)),
-      option(
-          "--plot", true,
-          [&r](const std::string& v) {
-            r.trace = v;
-            return v.empty() ? std::string("--plot needs a value") : std::string();
-          },
-          tous, {}, static_cast<int>(mode::trace)),
+      option("--plot", true, commun::texte_option("--plot", r.trace), tous, {}, static_cast<int>(mode::trace)),
       option(
           "--out", true,
           [&r](const std::string& v) {

@@ -47,8 +47,9 @@ code_sortie surveiller(moteur& m, const reglages& r, run a_suivre) {
   p = prendre_publication(m);
   imprimer(p);
   console::clavier_rendu();
-  console::erreur(bilan_run(p.run, "q or Esc") + "\n");
-  return p.run.fin == fin_run::interruption ? interrompu : succes;
+  const issue_run i = issue_de_run(p.run, "q or Esc");
+  console::erreur(i.texte + "\n");
+  return i.code;
 }
 
 }  // namespace moniteur

@@ -130,11 +130,8 @@ std::vector<bloc> blocs_entete(const contexte_vue& c) {
     b.push_back({{{rang::banniere_courte, {ligne("SIMULATED JOYSTICK: calls shown, not carried out", style::alerte)}},
                   {rang::banniere, {ligne(banniere(c.instant), style::alerte)}}}});
   if (!e.p.repond) {
-    const std::string quoi = e.simulee ? "THE SIMULATED JOYSTICK 1 DOES NOT ANSWER" : "JOYSTICK 1 DOES NOT ANSWER";
-    b.push_back(
-        {{{rang::avis_court, {ligne(quoi, style::alerte)}},
-          {rang::avis,
-           {ligne(quoi + (" (" + cause(e.p) + "): the readings are what a host sees without one"), style::alerte)}}}});
+    b.push_back({{{rang::avis_court, {ligne(titre_sans_reponse(e.simulee), style::alerte)}},
+                  {rang::avis, {ligne(sans_reponse(e.p, e.simulee), style::alerte)}}}});
   } else {
     b.push_back(unique(rang::manette, ligne(description(c.p.caps))));
   }

@@ -98,7 +98,7 @@ std::string duree_texte(double s) { return format("%.1f s", s); }
 
 // What a recording adds above the table: where it goes, how far it is, the rate kept.
 void blocs_run(std::vector<bloc>& b, const etat_run& run, bool ascii, taille t) {
-  if (!run.existe) return;
+  if (!run.existe()) return;
   const std::string attente = attente_run(run);
   if (!attente.empty()) {
     b.push_back({{{rang::etat, {ligne("recording " + run.chemin + ": " + attente + " (q, Esc or Ctrl+C stops)")}}}});
@@ -135,7 +135,7 @@ image_vue image(const contexte_vue& c, etat_vue& e, const reglages& r, taille t)
   blocs_run(b, c.p.run, r.ascii, t);
   for (bloc& x : e.graphes ? blocs_graphiques(c, e.axe, t.colonnes) : blocs_tableau(c, t.colonnes))
     b.push_back(std::move(x));
-  const bool run = c.p.run.existe;
+  const bool run = c.p.run.existe();
   std::vector<aide_touche> aides{{"0-3", "toggle a binary output", "outputs", 8},
                                  {"+ -", "analog output by 1", "analog", 7},
                                  {"a", "type a value", "value", 6},
@@ -162,15 +162,6 @@ image_vue image(const contexte_vue& c, etat_vue& e, const reglages& r, taille t)
   image_vue i{disposer(b, t.lignes), std::nullopt};
   if (colonne && !i.lignes.empty()) i.curseur = console::position{i.lignes.size() - 1, *colonne};
   return i;
-}
-
-code_sortie code_de(const etat_run& run) {
-  if (!run.fin) return succes;
-  switch (*run.fin) {
-    case fin_run::interruption: return interrompu;
-    case fin_run::ecriture: return fichier_journal;
-    default: return succes;
-  }
 }
 
 }  // namespace
@@ -223,12 +214,9 @@ code_sortie ecran(moteur& m, const reglages& r, std::optional<run> a_enregistrer
   console::clavier_rendu();
   if (affichage) console::fermer(cadre);
   if (!enregistrement) return e.raison == fin_run::interruption ? interrompu : succes;
-  if (p.run.fin == fin_run::ecriture) {
-    console::erreur("gameport-monitor: " + echec_ecriture(p.run) + "\n");
-    return fichier_journal;
-  }
-  console::erreur(bilan_run(p.run, "q or Esc") + "\n");
-  return code_de(p.run);
+  const issue_run i = issue_de_run(p.run, "q or Esc");
+  console::erreur((i.code == fichier_journal ? "gameport-monitor: " : "") + i.texte + "\n");
+  return i.code;
 }
 
 }  // namespace moniteur

@@ -268,9 +268,8 @@ void remplir(etat_panneau& e) {
   if (acq) {
     CheckDlgButton(e.h, id_point_virgule, acq->f.separateur == ';' ? BST_CHECKED : BST_UNCHECKED);
     CheckDlgButton(e.h, id_bom, acq->f.bom ? BST_CHECKED : BST_UNCHECKED);
-    if (acq->debut)
-      poser_texte(e, id_debut, acq->debut->nom + " " + acq->debut->texte_op + " " + acq->debut->texte_valeur);
-    if (acq->fin) poser_texte(e, id_fin, acq->fin->nom + " " + acq->fin->texte_op + " " + acq->fin->texte_valeur);
+    if (acq->debut) poser_texte(e, id_debut, acq->debut->texte());
+    if (acq->fin) poser_texte(e, id_fin, acq->fin->texte());
     if (acq->avant) poser_texte(e, id_avant, afficher(*acq->avant));
   }
 
@@ -344,8 +343,8 @@ std::optional<demande_run> lire_champs(etat_panneau& e) {
   }
   d.mode =
       static_cast<mode_ouverture>(std::clamp<LRESULT>(SendDlgItemMessageW(e.h, id_existant, CB_GETCURSEL, 0, 0), 0, 2));
-  d.f.separateur = IsDlgButtonChecked(e.h, id_point_virgule) == BST_CHECKED ? ';' : ',';
-  d.f.bom = IsDlgButtonChecked(e.h, id_bom) == BST_CHECKED || d.f.separateur == ';';
+  d.f.bom = IsDlgButtonChecked(e.h, id_bom) == BST_CHECKED;
+  choisir_separateur(d.f, IsDlgButtonChecked(e.h, id_point_virgule) == BST_CHECKED ? ';' : ',');
   d.frequence = frequence_choisie(e);
   for (auto [id, nom, cible] :
        {std::tuple{id_debut, "Start when", &d.debut}, std::tuple{id_fin, "Stop when", &d.fin}}) {
@@ -576,7 +575,12 @@ LRESULT CALLBACK procedure(HWND h, UINT m, WPARAM w, LPARAM l) {
       return 0;
     case WM_DESTROY:
       arreter(*e->m, fin_run::fermeture);
-      if (e->run_de_lancement) e->bilan_lancement = bilan_run(prendre_publication(*e->m).run, "Stop log");
+      // A command-line log the window closed on, or one whose end came with the close.
+      if (e->run_de_lancement) {
+        const commun::issue_run i = commun::issue_de_run(prendre_publication(*e->m).run, "Stop log");
+        e->bilan_lancement = i.texte;
+        e->code = i.code;
+      }
       PostQuitMessage(e->code);
       return 0;
     case WM_NCDESTROY:

@@ -26,12 +26,6 @@ std::deque<commun::point>::const_iterator premier_montre(const courbes& g) {
 
 using commun::canal_chapeau;
 
-// Where an input's reading lies on the chart's 0 to 256: the hat's degrees
-// with 360 at the top.
-double hauteur(const commun::point& p, int canal) {
-  return canal == canal_chapeau ? commun::chapeau_de(p.ead[canal]).degres * (256.0 / 360.0) : p.ead[canal];
-}
-
 }  // namespace
 
 bool courbes_immobiles(const courbes& g) {
@@ -117,7 +111,7 @@ void dessiner(HDC dc, RECT r, const courbes& g, const contexte_dessin& c) {
         tracer();
         continue;
       }
-      const POINT q{x(i->t), y(hauteur(*i, canal))};
+      const POINT q{x(i->t), y(commun::sur_le_graphique(*i, canal))};
       if (!trace.empty() && trace.back().x == q.x && trace.back().y == q.y) continue;
       trace.push_back(q);
     }

@@ -68,13 +68,12 @@ std::string banniere(const publication& p, bool simulation_choisie, std::optiona
   if (e.simulee) {
     std::string t =
         (simulation_choisie ? raison_simulation(e.reelle) + " " : std::string()) + commun::banniere(instant);
-    if (!e.p.repond) t += " The simulated joystick is unplugged: the readings are what a host sees without one.";
+    if (!e.p.repond) t += " " + sans_reponse(e.p, true) + ".";
     return t;
   }
   if (!e.p.repond)
-    return "JOYSTICK 1 DOES NOT ANSWER (" + cause(e.p) +
-           "): the readings are what a host sees without one. The panel keeps polling; tick Simulated joystick to try "
-           "it without one.";
+    return sans_reponse(e.p, false) +
+           ". The panel keeps polling; tick Simulated joystick to try it without one.";
   return {};
 }
 
@@ -85,7 +84,7 @@ std::string nom_journal(const std::string& dossier, const SYSTEMTIME& t) {
 
 etat_barre barre_etat(const etat_run& r, double maintenant, const std::string& dernier) {
   etat_barre b;
-  if (!r.existe || r.fin) {
+  if (!r.existe() || r.fin) {
     b.parties[0] = dernier.empty() ? "Not logging" : "Not logging; last log: " + dernier;
     return b;
   }

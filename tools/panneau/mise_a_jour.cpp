@@ -58,7 +58,7 @@ void redessiner(etat_panneau& e, int id) { peindre_maintenant(GetDlgItem(e.h, id
 // text wider than they are.
 void montrer_journal(etat_panneau& e) {
   const etat_run& j = e.vue.run;
-  const bool actif = j.existe && !j.fin;
+  const bool actif = j.existe() && !j.fin;
   if (actif != e.journal_actif) {
     e.journal_actif = actif;
     if (!actif && e.renouveler_nom) proposer_nom_journal(e);
@@ -102,8 +102,9 @@ void terminer_run(etat_panneau& e, const etat_run& r) {
   // A log from the command line ends the program when it ends, with the monitor's code for that end.
   if (!e.run_de_lancement) return;
   e.run_de_lancement = false;
-  e.bilan_lancement = r.fin == commun::fin_run::ecriture ? echec_ecriture(r) : bilan_run(r, "Stop log");
-  e.code = r.fin == commun::fin_run::ecriture ? commun::fichier_journal : commun::succes;
+  const commun::issue_run i = commun::issue_de_run(r, "Stop log");
+  e.bilan_lancement = i.texte;
+  e.code = i.code;
   if (r.fin == commun::fin_run::duree || r.fin == commun::fin_run::condition || r.fin == commun::fin_run::ecriture)
     PostMessageW(e.h, WM_CLOSE, 0, 0);
 }
@@ -318,8 +319,8 @@ void montrer(etat_panneau& e, publication p) {
     const etat_run& r = v.run;
     // How it started and ended in the status bar, its rows, its file and its rate in the notice line.
     e.dernier_journal = resume_journal(r);
-    const std::string bilan = r.fin == commun::fin_run::ecriture ? echec_ecriture(r) : bilan_run(r, "Stop log");
-    dire(e, "last log: " + bilan.substr(0, bilan.find('\n')), r.fin == commun::fin_run::ecriture);
+    const bool erreur = r.fin == commun::fin_run::ecriture;
+    dire(e, "last log: " + (erreur ? echec_ecriture(r) : bilan_rangs(r)), erreur);
   }
   montrer_journal(e);
   if (fin_run) terminer_run(e, v.run);
