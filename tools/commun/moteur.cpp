@@ -126,7 +126,7 @@ struct boucle_t {
   std::vector<point> points;
   std::vector<ligne_evenement> evenements;
   std::vector<avis> avis_;
-  bool run_change = false;  // the run started, changed phase or ended since the last publication
+  bool run_change = false;         // the run started, changed phase or ended since the last publication
   bool change_en_attente = false;  // a sample changed since the last publication (one for the run alone, say)
   double prochaine_vue = 0, dernier_changement = 0, derniere_publication = -jamais;
   echantillon precedent;
@@ -245,8 +245,8 @@ void boucle(moteur& m) {
   boucle_t b{m};
   // Armed when the thread is up, not at the session's zero: a run armed
   // earlier would take its first row off the grid of the rows that follow.
-  b.run = m.initial ? std::optional<run_actif>(armer_run(std::move(*m.initial), temps_session(m), m.mur, 1))
-                    : std::nullopt;
+  b.run =
+      m.initial ? std::optional<run_actif>(armer_run(std::move(*m.initial), temps_session(m), m.mur, 1)) : std::nullopt;
   m.initial.reset();
   while (!m.arret) {
     std::vector<commande> a_faire;

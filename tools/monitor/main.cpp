@@ -14,6 +14,7 @@
 #include "surveillance.h"
 #include "tableau.h"
 #include "texte.h"
+#include "codes_echec.h"
 #include "trace_svg.h"
 #include "vue.h"
 
@@ -78,30 +79,20 @@ code_sortie tracer(const reglages& r) {
 }
 
 code_sortie refuser_session(const commun::echec_session& e, const std::string& dll) {
-  switch (e.genre) {
-    case commun::echec_session::chargement:
-      dire(e.message);
-      if (auto autre = commun::autre_machine(dll, "gameport-monitor")) dire(*autre);
-      return commun::dll_absente;
-    case commun::echec_session::export_absent: dire(e.message); return commun::export_absent;
-    case commun::echec_session::interception: dire(e.message); return commun::interception;
-  }
-  return commun::echec;
+  dire(e.message);
+  if (e.genre == commun::echec_session::chargement)
+    if (auto autre = commun::autre_machine(dll, "gameport-monitor")) dire(*autre);
+  return commun::code_de(e);
 }
 
 code_sortie refuser_run(const commun::echec_run& e) {
-  if (!e.condition.empty()) {
-    dire(std::string("bad value for ") + (e.debut ? "--start-when" : "--stop-when") + ": " + e.condition);
-    return commun::mauvaise_option;
-  }
-  if (e.j->genre == commun::echec_journal::existe) {
+  if (!e.condition.empty())
+    dire(commun::condition_refusee(e));
+  else if (e.j->genre == commun::echec_journal::existe)
     dire(commun::texte_echec(*e.j) + ": give --append to add rows to it, or --force to replace it");
-    return commun::journal_existant;
-  }
-  dire(commun::texte_echec(*e.j));
-  return e.j->genre == commun::echec_journal::systeme || e.j->genre == commun::echec_journal::dossier
-             ? commun::fichier_journal
-             : commun::journal_existant;
+  else
+    dire(commun::texte_echec(*e.j));
+  return commun::code_de(e);
 }
 
 // What the monitor says on the error output before a run: the simulation and a missing joystick.

@@ -72,8 +72,7 @@ std::string banniere(const publication& p, bool simulation_choisie, std::optiona
     return t;
   }
   if (!e.p.repond)
-    return sans_reponse(e.p, false) +
-           ". The panel keeps polling; tick Simulated joystick to try it without one.";
+    return sans_reponse(e.p, false) + ". The panel keeps polling; tick Simulated joystick to try it without one.";
   return {};
 }
 
